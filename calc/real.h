@@ -1,0 +1,62 @@
+// The value type Real and the computation format Ext.
+//
+// Ext is the IEEE 754 double-extended format (64-bit significand, 15-bit
+// exponent, round to nearest, ties to even) in which every formula and both
+// text conversions compute. Where long double is the x87 80-bit format it is
+// long double; elsewhere, or with KORDAX_SOFT_FLOAT, it is Boost's software
+// cpp_bin_float_double_extended, which rounds the same way, so every platform
+// prints the same digits.
+//
+// Real is the 6-byte value in which inputs and results are stored: 40-bit
+// significand, magnitudes from 2^-128 to 2^127 - 2^87, no negative zero. It is
+// held as a double (every Real is exactly a double); the only way to make one
+// from a computed number is Real::Round.
+#pragma once
+
+#include <cfloat>
+
+#if defined(KORDAX_SOFT_FLOAT) || LDBL_MANT_DIG != 64
+#define KORDAX_EXT_IS_SOFTWARE 1
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#else
+#define KORDAX_EXT_IS_SOFTWARE 0
+#endif
+
+namespace kordax {
+
+#if KORDAX_EXT_IS_SOFTWARE
+using Ext = boost::multiprecision::cpp_bin_float_double_extended;
+#else
+using Ext = long double;
+#endif
+
+class Real {
+public:
+    constexpr Real() = default;
+
+    // Rounds x to a Real: |x| < 2^-128 gives 0 (no fault, no sign); otherwise
+    // the significand is rounded to 40 bits, ties away from zero; a rounded
+    // magnitude of 2^127 or more throws EOverflow.
+    //   1.272000000000000000L   -> 1.272000000000844...
+    //   -1e-41L                 -> 0 (positive)
+    //   0x1.ffffffffff8p126     -> throws EOverflow (2^127 - 2^86 rounds up to 2^127)
+    static Real Round(const Ext& x);
+
+    constexpr double value() const { return v_; }
+    Ext ext() const { return Ext(v_); }
+
+    friend constexpr bool operator==(Real a, Real b) { return a.v_ == b.v_; }
+
+private:
+    explicit constexpr Real(double v) : v_(v) {}
+    double v_ = 0.0;
+};
+
+// The correctly rounded quotient a / b; b == 0 throws EZeroDivide, or
+// EInvalidOp when a is 0 as well.
+Ext Divide(const Ext& a, const Ext& b);
+
+// x scaled by 10^n with the T0..T9 table, each step rounded to nearest.
+Ext ScaleByPowerOfTen(Ext x, int n);
+
+}  // namespace kordax
