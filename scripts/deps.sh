@@ -1,0 +1,40 @@
+# Debian 12 packages that Kordax needs, and a helper that installs the missing
+# ones. Sourced by run.sh and test.sh.
+
+# Building and running the program.
+KORDAX_RUN_PACKAGES=(
+  cmake make g++                         # the build
+  qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, moc/uic/rcc
+  qt6-svg-dev libqt6svg6                 # the pictures are SVG
+  qt6-qpa-plugins                        # Qt's xcb (X11) and Wayland platform plugins
+  libboost1.81-dev                       # software double-extended arithmetic
+  fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
+  fonts-wine                             # "System" and "MS Sans Serif" look-alikes
+)
+
+# Everything the test command needs on top.
+KORDAX_TEST_PACKAGES=(
+  libgtest-dev                           # GoogleTest
+  libbenchmark-dev                       # Google Benchmark (the benchmarks are built, not timed)
+  clang libclang-rt-14-dev               # libFuzzer and its runtime
+  xvfb xauth openbox                     # a real X server and window manager for window tests
+  desktop-file-utils appstream           # validators for the desktop entry and metainfo
+  groff-base                             # renders the manual page in its test
+)
+
+# kordax_need PKG...: installs those of the packages that are not installed yet.
+kordax_need() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing Debian packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq || true
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
