@@ -1,0 +1,366 @@
+// Runs the real kordax-calc (its path in the environment variable KORDAX_CALC)
+// and checks standard output, standard error and the exit status.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace {
+
+struct Result {
+    int status = -1;  // exit status, or -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Starts kordax-calc with args, feeds it input on standard input and collects
+// both output streams until it ends.
+Result RunCalc(const std::vector<std::string>& args, const std::string& input = "") {
+    const char* path = std::getenv("KORDAX_CALC");
+    if (path == nullptr) {
+        ADD_FAILURE() << "KORDAX_CALC is not set";
+        return {};
+    }
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
+        ADD_FAILURE() << "pipe failed";
+        return {};
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+
+    std::vector<char*> argv{const_cast<char*>(path)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << path;
+        close(in[1]);
+        close(out[0]);
+        close(err[0]);
+        return {};
+    }
+
+    // Write and read at the same time, so that neither side blocks on a full pipe.
+    Result result;
+    fcntl(in[1], F_SETFL, O_NONBLOCK);
+    std::size_t written = 0;
+    int to_child = in[1];
+    if (input.empty()) {
+        close(to_child);
+        to_child = -1;
+    }
+    bool out_open = true, err_open = true;
+    while (out_open || err_open) {
+        pollfd fds[3] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}, {to_child, POLLOUT, 0}};
+        if (!out_open) fds[0].fd = -1;
+        if (!err_open) fds[1].fd = -1;
+        if (poll(fds, 3, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        char buffer[65536];
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                (i == 0 ? result.out : result.err).append(buffer, static_cast<std::size_t>(n));
+            } else {
+                (i == 0 ? out_open : err_open) = false;
+            }
+        }
+        if (to_child >= 0 && fds[2].revents != 0) {
+            const ssize_t n = write(to_child, input.data() + written, input.size() - written);
+            if (n > 0) written += static_cast<std::size_t>(n);
+            if (n < 0 || written == input.size()) {  // done, or the program closed its input
+                close(to_child);
+                to_child = -1;
+            }
+        }
+    }
+    if (to_child >= 0) close(to_child);
+    close(out[0]);
+    close(err[0]);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    return result;
+}
+
+struct Case {
+    std::vector<std::string> args;
+    std::string expected;  // the result line without its newline, or the fault message
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    for (const std::string& a : c.args) {
+        if (a.size() <= 20)
+            *os << '"' << a << "\" ";
+        else
+            *os << "<" << a.size() << " characters> ";
+    }
+}
+
+// A successful request prints its line and a newline, nothing else, exit 0.
+class ResultLine : public ::testing::TestWithParam<Case> {};
+
+TEST_P(ResultLine, PrintsTheLineOnStandardOutput) {
+    const Result r = RunCalc(GetParam().args);
+    EXPECT_EQ(r.out, GetParam().expected + "\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPage, ResultLine,
+    ::testing::Values(Case{{"bas", "6", "500", "4"}, " L = 1.27 mH"},
+                      Case{{"bas", "12", "500", "4"}, " L = 1.80 mH     C = 56.00 uF"},
+                      Case{{"visoki", "6", "5000", "4"}, " C = 7.95 uF"},
+                      Case{{"visoki", "12", "5000", "4"}, " L = 0.18 mH               C = 5.60 uF"},
+                      Case{{"srednji", "6", "500", "4"}, " L = 0.32 mH     C = 79.50 uF"},
+                      Case{{"srednji", "12", "500", "5000", "4"},
+                           "    L1 = 1.80 mH    L2 = 0.18 mH    C1 = 56.00 uF    C2 = 5.60 uF"},
+                      Case{{"kalem", "220", "35", "25", "10"}, "1.0838mH"},
+                      Case{{"kalem", "0", "35", "25", "10"}, "0.0000mH"},
+                      Case{{"bas", "6", "1000000", "-4"}, " L = -0.00 mH"},
+                      Case{{"bas", "6", "-500", "0"}, " L = 0.00 mH"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NamesAndPageSpellings, ResultLine,
+    ::testing::Values(Case{{"BAS", "6", "500", "4"}, " L = 1.27 mH"},
+                      Case{{"Bas", "6db/oct", "500", "4"}, " L = 1.27 mH"},
+                      Case{{"bAs", "6DB/OCT", "500", "4"}, " L = 1.27 mH"},
+                      Case{{"Visoki", "12db/oct", "5000", "4"},
+                           " L = 0.18 mH               C = 5.60 uF"},
+                      Case{{"SREDNJI", "12Db/Oct", "500", "5000", "4"},
+                           "    L1 = 1.80 mH    L2 = 0.18 mH    C1 = 56.00 uF    C2 = 5.60 uF"},
+                      Case{{"KaLeM", "220", "35", "25", "10"}, "1.0838mH"}));
+
+// Each argument is the text of a field exactly as typed: empty counts as 0,
+// leading blanks are skipped by the number syntax, anything else after the
+// number makes it 0, and only the first 255 characters are read.
+INSTANTIATE_TEST_SUITE_P(
+    FieldTexts, ResultLine,
+    ::testing::Values(
+        Case{{"bas", "6", "500", ""}, " L = 0.00 mH"},
+        Case{{"bas", "6", "500", "   "}, " L = 0.00 mH"},
+        Case{{"bas", "6", "  500", "  4"}, " L = 1.27 mH"},
+        Case{{"bas", "6", "500", "4 "}, " L = 0.00 mH"},
+        Case{{"bas", "6", "500", "4,0"}, " L = 0.00 mH"},
+        Case{{"bas", "6", "5e2", "4"}, " L = 1.27 mH"},
+        // 255 characters: read whole.
+        Case{{"bas", "6", std::string(252, ' ') + "500", "4"}, " L = 1.27 mH"},
+        // 256 characters: the last "0" is not read, so Fp = 50.
+        Case{{"bas", "6", std::string(253, ' ') + "500", "4"}, " L = 12.72 mH"},
+        // What lies past 255 characters cannot spoil the number.
+        Case{{"bas", "6", "500", std::string(254, ' ') + "4" + "junk"}, " L = 1.27 mH"},
+        Case{{"kalem", "220", "35", "25", std::string(300, ' ') + "10"}, "1.4122mH"}));
+
+// A fault prints the message box's text on standard error, nothing on
+// standard output, exit 1.
+class Fault : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Fault, PrintsTheMessageOnStandardError) {
+    const Result r = RunCalc(GetParam().args);
+    EXPECT_EQ(r.err, GetParam().expected + "\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Fault,
+    ::testing::Values(Case{{"visoki", "6", "0", "4"}, "Floating point division by zero."},
+                      Case{{"bas", "6", "500 ", "4"}, "Floating point division by zero."},
+                      Case{{"bas", "6", "0", "0"}, "Invalid floating point operation."},
+                      Case{{"bas", "6", "1e39", "4"}, "Floating point overflow."},
+                      Case{{"bas", "6", "1e-38", "4"}, "Floating point overflow."},
+                      Case{{"srednji", "12", "500", "", "4"}, "Floating point division by zero."},
+                      Case{{"kalem", "", "", "", ""}, "Invalid floating point operation."},
+                      Case{{"kalem", "220", "30", "-10", "0"},
+                           "Floating point division by zero."}));
+
+// Wrong usage prints the usage text on standard error, exit 2.
+class Usage : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(Usage, ExitsWithStatus2) {
+    const Result r = RunCalc(GetParam());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("usage: kordax-calc"), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WrongArguments, Usage,
+    ::testing::Values(
+        std::vector<std::string>{}, std::vector<std::string>{"woofer", "6", "500", "4"},
+        std::vector<std::string>{"", "6", "500", "4"},
+        std::vector<std::string>{"bas", "7", "500", "4"},
+        std::vector<std::string>{"bas", "6db", "500", "4"},
+        std::vector<std::string>{"bas", " 6", "500", "4"},
+        std::vector<std::string>{"bas", "24db/oct", "500", "4"}, std::vector<std::string>{"bas"},
+        std::vector<std::string>{"bas", "6"}, std::vector<std::string>{"bas", "6", "500"},
+        std::vector<std::string>{"bas", "6", "500", "4", "8"},
+        std::vector<std::string>{"srednji", "12", "500", "4"},
+        std::vector<std::string>{"kalem", "220", "35", "25"},
+        std::vector<std::string>{"kalem", "6", "220", "35", "25", "10"},
+        std::vector<std::string>{"--batch", "bas"}, std::vector<std::string>{"--version"}));
+
+TEST(Usage, NamesTheProblem) {
+    EXPECT_NE(RunCalc({"woofer", "6", "1", "2"}).err.find("unknown calculator 'woofer'"),
+              std::string::npos);
+    EXPECT_NE(RunCalc({"bas", "7", "1", "2"}).err.find("unknown page '7'"), std::string::npos);
+    EXPECT_NE(RunCalc({"srednji", "12", "1", "2"}).err.find("takes 3 inputs, got 2"),
+              std::string::npos);
+}
+
+TEST(Help, PrintsUsageOnStandardOutput) {
+    const Result r = RunCalc({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out.rfind("usage: kordax-calc", 0), 0u) << r.out;
+    for (const char* page :
+         {"bas 6", "bas 12", "srednji 6", "srednji 12", "visoki 6", "visoki 12", "kalem"})
+        EXPECT_NE(r.out.find(page), std::string::npos) << page;
+}
+
+// Options are recognised only in the first place: later they are field texts.
+TEST(Help, IsAnInputTextAfterTheCalculator) {
+    const Result r = RunCalc({"bas", "6", "--help", "4"});
+    EXPECT_EQ(r.err, "Floating point division by zero.\n");
+    EXPECT_EQ(r.status, 1);
+}
+
+// --batch: one output line per request line, in order.
+TEST(Batch, MixedRequests) {
+    const Result r = RunCalc({"--batch"},
+                             "bas\t6\t500\t4\n"
+                             "visoki\t6\t0\t4\n"
+                             "woofer\t6\t500\t4\n"
+                             "KALEM\t220\t35\t25\t10\n"
+                             "\n"
+                             "bas\t7\t500\t4\n"
+                             "srednji\t12\t500\t5000\t4\n"
+                             "bas\t6\t500\n"
+                             "bas\t6\t500\t4\t\n"
+                             "bas\t6\t0\t0\n"
+                             "srednji\t6db/oct\t500\t4\n"
+                             "bas\t6\t1e39\t4\n"
+                             "bas\t6\t\t\n");
+    EXPECT_EQ(r.out,
+              " L = 1.27 mH\n"
+              "Floating point division by zero.\n"
+              "error: unknown calculator 'woofer'\n"
+              "1.0838mH\n"
+              "error: empty request\n"
+              "error: bas: unknown page '7' (6 or 12)\n"
+              "    L1 = 1.80 mH    L2 = 0.18 mH    C1 = 56.00 uF    C2 = 5.60 uF\n"
+              "error: bas 6 takes 2 inputs, got 1\n"
+              "error: bas 6 takes 2 inputs, got 3\n"
+              "Invalid floating point operation.\n"
+              " L = 0.32 mH     C = 79.50 uF\n"
+              "Floating point overflow.\n"
+              "Invalid floating point operation.\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 2);
+}
+
+TEST(Batch, FaultsAloneExitWith0) {
+    const Result r = RunCalc({"--batch"}, "bas\t6\t500\t4\nvisoki\t6\t0\t4\nbas\t6\t0\t0\n");
+    EXPECT_EQ(r.out,
+              " L = 1.27 mH\n"
+              "Floating point division by zero.\n"
+              "Invalid floating point operation.\n");
+    EXPECT_EQ(r.status, 0);
+}
+
+// Line ends: CR LF counts as LF, and text after the last LF is a request too.
+TEST(Batch, LineEnds) {
+    struct {
+        const char* input;
+        const char* output;
+    } const cases[] = {
+        {"bas\t6\t500\t4\r\nkalem\t220\t35\t25\t10\r\n", " L = 1.27 mH\n1.0838mH\n"},
+        {"bas\t6\t500\t4\nkalem\t220\t35\t25\t10", " L = 1.27 mH\n1.0838mH\n"},
+        {"bas\t6\t500\t4\r\nkalem\t220\t35\t25\t10\r", " L = 1.27 mH\n1.0838mH\n"},
+        // Only the CR right before the line end goes: one inside a field stays in
+        // its text and so makes that number 0.
+        {"bas\t6\t500\t4\r\r\n", " L = 0.00 mH\n"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunCalc({"--batch"}, c.input);
+        EXPECT_EQ(r.out, c.output) << c.input;
+        EXPECT_EQ(r.status, 0) << c.input;
+    }
+}
+
+TEST(Batch, EmptyInputGivesNoOutput) {
+    const Result r = RunCalc({"--batch"}, "");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+}
+
+TEST(Batch, EmptyLinesAreMalformed) {
+    const Result r = RunCalc({"--batch"}, "\n\r\n");
+    EXPECT_EQ(r.out, "error: empty request\nerror: empty request\n");
+    EXPECT_EQ(r.status, 2);
+}
+
+// Requests far longer than the reading block, and many of them, each get
+// exactly their own line.
+TEST(Batch, LongLinesAndManyLines) {
+    std::string input = "bas\t6\t500\t" + std::string(200000, ' ') + "4\n";
+    input += "bas\t6\t500\t" + std::string(254, ' ') + "4" + std::string(200000, 'x') + "\n";
+    std::string expected = " L = 0.00 mH\n L = 1.27 mH\n";
+    for (int i = 1; i <= 50000; ++i) {
+        const std::string z = std::to_string(i % 7);
+        input += (i % 3 == 0 ? "visoki\t6\t0\t" : "bas\t6\t159\t") + z + "\n";
+        expected += i % 3 == 0 ? "Floating point division by zero.\n" : " L = " + z + ".00 mH\n";
+    }
+    const Result r = RunCalc({"--batch"}, input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out == expected)
+        << "output differs; " << r.out.size() << " bytes, expected " << expected.size();
+}
+
+// A batch request answers exactly what the same request as arguments prints.
+TEST(Batch, AgreesWithArguments) {
+    const std::vector<std::vector<std::string>> requests = {
+        {"bas", "12", "2500", "8"},        {"visoki", "12", "3e3", "6.5"},
+        {"srednji", "6", "120", "  16"},   {"srednji", "12", "300", "3000", "8"},
+        {"kalem", "100", "20", "-5", "3"}, {"visoki", "6", ".5", "1e$A"},
+        {"bas", "6", "1.7014e38", "1"},    {"kalem", "1e20", "1e10", "1", "1"},
+    };
+    std::string input;
+    std::string expected;
+    for (const auto& request : requests) {
+        const Result one = RunCalc(request);
+        expected += one.status == 0 ? one.out : one.err;
+        for (std::size_t i = 0; i < request.size(); ++i) input += (i ? "\t" : "") + request[i];
+        input += "\n";
+    }
+    EXPECT_EQ(RunCalc({"--batch"}, input).out, expected);
+}
+
+}  // namespace
