@@ -60,6 +60,13 @@ std::string Echo(std::string_view text) {
     return "'" + out + "'";
 }
 
+// "bas 6", "srednji 12", "kalem".
+std::string PageName(const kordax::Page& page) {
+    std::string name(page.calculator);
+    if (page.order != 0) name.append(" ").append(std::to_string(page.order));
+    return name;
+}
+
 // A request names a calculator, a page unless it is the coil, then the inputs.
 // Resolve finds the page and checks the number of inputs; on failure it returns
 // nullptr and says why in *error.
@@ -73,7 +80,7 @@ const kordax::Page* Resolve(std::span<const std::string_view> fields, std::strin
         return EqualsIgnoringCase(p.calculator, fields[0]);
     });
     if (first == pages.end()) {
-        *error = "unknown calculator " + Echo(fields[0]);
+        error->assign("unknown calculator ").append(Echo(fields[0]));
         return nullptr;
     }
     const kordax::Page* page = &*first;
@@ -97,10 +104,9 @@ const kordax::Page* Resolve(std::span<const std::string_view> fields, std::strin
     }
     const std::size_t given = fields.size() - consumed;
     if (given != page->inputs) {
-        *error = std::string(page->calculator);
-        if (page->order != 0) *error += " " + std::to_string(page->order);
-        *error +=
-            " takes " + std::to_string(page->inputs) + " inputs, got " + std::to_string(given);
+        *error = PageName(*page);
+        error->append(" takes ").append(std::to_string(page->inputs));
+        error->append(" inputs, got ").append(std::to_string(given));
         return nullptr;
     }
     return page;
@@ -127,10 +133,9 @@ void PrintUsage(std::FILE* to) {
         "\n"
         "pages:\n";
     for (const kordax::Page& page : kordax::Pages()) {
-        std::string name(page.calculator);
-        if (page.order != 0) name += " " + std::to_string(page.order);
+        std::string name = PageName(page);
         name.resize(std::max<std::size_t>(name.size(), 12), ' ');
-        text += "  " + name + std::to_string(page.inputs) + " inputs\n";
+        text.append("  ").append(name).append(std::to_string(page.inputs)).append(" inputs\n");
     }
     text += "\nSee kordax-calc(1) for the inputs and units of each page.\n";
     std::fputs(text.c_str(), to);
@@ -196,7 +201,7 @@ bool Answer(std::string_view request, std::vector<std::string_view>& fields, Out
     std::string error;
     const kordax::Page* page = request.empty() ? nullptr : Resolve(fields, &error);
     if (page == nullptr) {
-        out.Line("error: " + (request.empty() ? std::string("empty request") : error));
+        out.Line(std::string("error: ").append(request.empty() ? "empty request" : error));
         return false;
     }
     const std::size_t skip = page->order != 0 ? 2 : 1;
