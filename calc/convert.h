@@ -13,7 +13,8 @@ namespace kordax {
 inline constexpr std::size_t kMaxRealText = 255;
 
 // The value of an input text: 0 for empty or malformed text, otherwise the
-// number rounded to a Real. Throws EOverflow when a well-formed number reaches
+// number rounded to a Real. Like an edit box, it looks only at the first 255
+// characters. Throws EOverflow when a well-formed number reaches
 // 2^127 after rounding.
 //   ""  -> 0     "  12" -> 12     "12 " -> 0     "5." -> 5     ".5" -> 0.5
 //   "1e$A" -> 1e10     "1e4999" -> 0     "1e4933" -> 0     "1e39" -> throws EOverflow

@@ -24,6 +24,10 @@
 
 namespace kordax {
 
+namespace detail {
+struct RealAccess;
+}
+
 #if KORDAX_EXT_IS_SOFTWARE
 using Ext = boost::multiprecision::cpp_bin_float_double_extended;
 #else
@@ -31,7 +35,7 @@ using Ext = long double;
 #endif
 
 class Real {
-public:
+  public:
     constexpr Real() = default;
 
     // Rounds x to a Real: |x| < 2^-128 gives 0 (no fault, no sign); otherwise
@@ -47,7 +51,8 @@ public:
 
     friend constexpr bool operator==(Real a, Real b) { return a.v_ == b.v_; }
 
-private:
+  private:
+    friend struct detail::RealAccess;  // the conversion code in ext_core.h
     explicit constexpr Real(double v) : v_(v) {}
     double v_ = 0.0;
 };
@@ -56,7 +61,10 @@ private:
 // EInvalidOp when a is 0 as well.
 Ext Divide(const Ext& a, const Ext& b);
 
-// x scaled by 10^n with the T0..T9 table, each step rounded to nearest.
+// x scaled by 10^n with the T0..T9 table, each step rounded to nearest: for
+// |n| > 4096 first one step by T9 = 10^4096 (further T9 steps only for |n| >
+// 8192, which the conversions never need), then one multiplication (n > 0) or
+// division (n < 0) by P = 10^(|n| mod 8) * the Tk of the bits of |n| div 8.
 Ext ScaleByPowerOfTen(Ext x, int n);
 
 }  // namespace kordax

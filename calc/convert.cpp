@@ -1,0 +1,20 @@
+#include "convert.h"
+
+#include "ext_core.h"
+
+namespace kordax {
+
+Real StrToReal(std::string_view s) {
+    return detail::StrToReal<Ext>(s);
+}
+
+std::string RealToStr(Real x, int width, int decimals) {
+    char buf[kMaxRealText];
+    return std::string(buf, detail::RealToStr<Ext>(x.value(), width, decimals, buf));
+}
+
+std::size_t RealToStr(Real x, int width, int decimals, char* out) {
+    return detail::RealToStr<Ext>(x.value(), width, decimals, out);
+}
+
+}  // namespace kordax

@@ -1,0 +1,24 @@
+#include "real.h"
+
+#include "ext_core.h"
+#include "faults.h"
+
+namespace kordax {
+
+Real Real::Round(const Ext& x) {
+    return detail::Round(x);
+}
+
+Ext Divide(const Ext& a, const Ext& b) {
+    if (b == 0) {
+        if (a == 0) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return a / b;
+}
+
+Ext ScaleByPowerOfTen(Ext x, int n) {
+    return detail::ScaleByPowerOfTen(x, n);
+}
+
+}  // namespace kordax
