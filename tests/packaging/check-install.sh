@@ -11,7 +11,7 @@
 # is not looked for, and the script ends with 77 (skipped) if all else passed.
 set -u
 
-build= cmake=cmake id= sizes=
+build='' cmake=cmake id='' sizes=''
 programs=()
 missing=()
 while [ $# -gt 0 ]; do
@@ -25,7 +25,10 @@ while [ $# -gt 0 ]; do
         *) echo "unknown argument: $1" >&2; exit 2 ;;
     esac
 done
-[ -n "$build" ] && [ -n "$id" ] && [ -n "$sizes" ] || { echo "usage: see the script" >&2; exit 2; }
+if [ -z "$build" ] || [ -z "$id" ] || [ -z "$sizes" ]; then
+    echo "usage: see the script" >&2
+    exit 2
+fi
 
 stage=$(mktemp -d "${TMPDIR:-/tmp}/kordax-install.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
@@ -47,7 +50,9 @@ usr=$stage/usr
 
 # The programs, as files the menu and a shell can start.
 for p in "${programs[@]}"; do
-    [ -f "$usr/bin/$p" ] && [ -x "$usr/bin/$p" ] || fail "usr/bin/$p is missing or not executable"
+    if [ ! -f "$usr/bin/$p" ] || [ ! -x "$usr/bin/$p" ]; then
+        fail "usr/bin/$p is missing or not executable"
+    fi
 done
 
 # The menu entry: valid, starting a program that is installed, with our icon.
