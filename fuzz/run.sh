@@ -1,0 +1,31 @@
+#!/bin/sh
+# Builds the fuzz targets (if needed) and runs each for SECONDS (default 5),
+# starting from the seed corpus in fuzz/corpus/. New inputs found go to a
+# scratch directory, not into the committed corpus; a crashing input is kept in
+# the build directory (its path is printed) and the script exits non-zero.
+#
+#   fuzz/run.sh [SECONDS]
+set -eu
+
+seconds=${1:-5}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${KORDAX_FUZZ_BUILD:-$root/build-cli-fuzz}
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G "Unix Makefiles" \
+        -DKORDAX_FUZZ=ON -DKORDAX_GUI=OFF -DKORDAX_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" -j8 --target fuzz_convert fuzz_lines
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT INT TERM
+status=0
+for target in fuzz_convert fuzz_lines; do
+    corpus=$root/fuzz/corpus/${target#fuzz_}
+    mkdir -p "$scratch/$target" "$build/fuzz/artifacts"
+    echo "== $target, $seconds s"
+    "$build/fuzz/$target" -max_total_time="$seconds" -max_len=600 -timeout=10 \
+        -print_final_stats=1 -artifact_prefix="$build/fuzz/artifacts/$target-" \
+        "$scratch/$target" "$corpus" || status=1
+done
+exit $status
