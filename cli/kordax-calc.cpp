@@ -45,13 +45,20 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// "6" or "6db/oct" -> 6, "12" or "12db/oct" -> 12, anything else -> -1.
-int ParseOrder(std::string_view text) {
-    for (int order : {6, 12}) {
-        const std::string digits = std::to_string(order);
-        if (text == digits || EqualsIgnoringCase(text, digits + "db/oct")) return order;
+// Whether text names the page of this order: "6" or "6db/oct" (as on its tab).
+bool NamesOrder(std::string_view text, int order) {
+    const std::string digits = std::to_string(order);
+    return text == digits || EqualsIgnoringCase(text, digits + "db/oct");
+}
+
+// " (6 or 12)": the pages a calculator has, for error messages.
+std::string OrdersOf(std::span<const kordax::Page> pages, std::string_view calculator) {
+    std::string list;
+    for (const kordax::Page& p : pages) {
+        if (p.calculator != calculator) continue;
+        list.append(list.empty() ? " (" : " or ").append(std::to_string(p.order));
     }
-    return -1;
+    return list + ")";
 }
 
 std::string Echo(std::string_view text) {
@@ -86,19 +93,20 @@ const kordax::Page* Resolve(std::span<const std::string_view> fields, std::strin
     const kordax::Page* page = &*first;
     std::size_t consumed = 1;
     if (page->order != 0) {
+        error->assign(page->calculator);
         if (fields.size() < 2) {
-            *error = std::string(page->calculator) + ": no page given (6 or 12)";
+            error->append(": no page given").append(OrdersOf(pages, page->calculator));
             return nullptr;
         }
-        const int order = ParseOrder(fields[1]);
         const auto found = std::find_if(pages.begin(), pages.end(), [&](const kordax::Page& p) {
-            return p.calculator == first->calculator && p.order == order;
+            return p.calculator == first->calculator && NamesOrder(fields[1], p.order);
         });
         if (found == pages.end()) {
-            *error =
-                std::string(page->calculator) + ": unknown page " + Echo(fields[1]) + " (6 or 12)";
+            error->append(": unknown page ").append(Echo(fields[1]));
+            error->append(OrdersOf(pages, page->calculator));
             return nullptr;
         }
+        error->clear();
         page = &*found;
         consumed = 2;
     }
