@@ -1,0 +1,143 @@
+#include "Application.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QToolTip>
+#include <QWidget>
+
+#include "Form.h"
+#include "Hints.h"
+
+namespace kordax::gui {
+
+Application* Application::instance_ = nullptr;
+
+namespace {
+constexpr int kMaxCaption = 63;  // longest message box caption
+}
+
+Application::Application(const QString& programFile)
+    : title_(TitleFromFileName(programFile)), cursor_([] { return QCursor::pos(); }) {
+    instance_ = this;
+    qApp->installEventFilter(this);
+    qApp->setQuitOnLastWindowClosed(false);  // the main window's close quits, nothing else
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &Application::Idle);
+}
+
+Application::~Application() {
+    qApp->removeEventFilter(this);
+    for (Form* f : forms_) f->hide();
+    while (!forms_.empty()) delete forms_.back();  // a form removes itself
+    if (instance_ == this) instance_ = nullptr;
+}
+
+Application* Application::Instance() {
+    return instance_;
+}
+
+QString Application::TitleFromFileName(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    return name.left(1) + name.mid(1).toLower();
+}
+
+void Application::RemoveForm(Form* form) {
+    std::erase(forms_, form);
+}
+
+bool Application::IsOurs(const QWidget* widget) const {
+    if (!widget) return false;
+    const QWidget* window = widget->window();
+    for (const Form* f : forms_)
+        if (f == window) return true;
+    // Popups (the open menu, a tooltip) belong to the window they came from.
+    return window->parentWidget() && IsOurs(window->parentWidget());
+}
+
+int Application::Run() {
+    if (Form* main = MainForm()) main->ShowFirst();
+    const int status = QApplication::exec();
+    for (Form* f : forms_) f->hide();
+    return status;
+}
+
+void Application::SetHint(const QString& hint) {
+    const QString text = hint.left(kMaxHint);
+    if (text == hint_) return;  // also keeps an unchanged text from repainting anything
+    hint_ = text;
+    if (onHint_) onHint_(this);
+}
+
+void Application::Idle() {
+    if (QApplication::activePopupWidget()) return;  // menu browsing decides meanwhile
+    QString text;
+    QWidget* under = QApplication::widgetAt(cursor_());
+    if (IsOurs(under))
+        if (QWidget* hinted = HintedAncestor(under)) text = LongHint(HintOf(hinted));
+    SetHint(text);
+}
+
+void Application::HandleException(const std::exception& error) {
+    ShowException(QString::fromLocal8Bit(error.what()));
+}
+
+void Application::ShowException(const QString& message) {
+    const QString text = message + u'.';
+    const QString caption = title_.left(kMaxCaption);
+    if (sink_) {
+        sink_(text, caption);
+        return;
+    }
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (active && active->isVisible()) {
+        active->raise();
+        active->activateWindow();
+    }
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ToolTip: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!widget || !IsOurs(widget)) break;
+            const QString tip = TooltipFor(widget);
+            auto* help = static_cast<QHelpEvent*>(event);
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), tip, widget);
+            return true;  // Qt's own toolTip property stays unused
+        }
+        case QEvent::Show:
+        case QEvent::Hide:
+            // Menu browsing: opening or closing a menu sets the hint to the
+            // long hint of the highlighted item, which is none.
+            if (auto* menu = qobject_cast<QMenu*>(watched); menu && IsOurs(menu)) {
+                QAction* item = event->type() == QEvent::Show ? menu->activeAction() : nullptr;
+                SetHint(item ? LongHint(HintOf(item)) : QString());
+                if (event->type() == QEvent::Show && !menu->property("kordaxBrowsed").isValid()) {
+                    menu->setProperty("kordaxBrowsed", true);
+                    connect(menu, &QMenu::hovered, this,
+                            [this](QAction* a) { SetHint(LongHint(HintOf(a))); });
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace kordax::gui

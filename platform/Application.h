@@ -1,0 +1,111 @@
+// The application object: one per program.
+//
+// It holds the windows (the first created is the main window), the
+// application title, the application hint with its one hint-changed handler,
+// the idle step that recomputes that hint from the control under the mouse
+// pointer, our own tooltips, and the default exception handling that shows a
+// click handler's fault in a message box.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <vector>
+
+namespace kordax::gui {
+
+class Form;
+
+class Application : public QObject {
+    Q_OBJECT
+
+  public:
+    using NotifyEvent = std::function<void(QObject* sender)>;
+    using CursorSource = std::function<QPoint()>;  // pointer position, global coordinates
+    // Receives what the message box of a fault would show, instead of showing it.
+    using ExceptionSink = std::function<void(const QString& text, const QString& caption)>;
+
+    // The QApplication must already exist. `programFile` is the path of the
+    // executable; the title is derived from it.
+    explicit Application(const QString& programFile);
+    // Hides and destroys every window, the last created first.
+    ~Application() override;
+
+    static Application* Instance();
+
+    // The title from a program file's name: directory and extension (from the
+    // first "." on) removed, every character after the first in lower case.
+    //   "/usr/bin/KORDAX10.EXE" -> "Kordax10"
+    static QString TitleFromFileName(const QString& path);
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
+
+    // Creates a window from its definition, hidden, and keeps it until the
+    // program ends; the first one created becomes the main window.
+    template <class T>
+    void CreateForm(T*& reference) {
+        reference = new T();
+    }
+    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    const std::vector<Form*>& Forms() const { return forms_; }
+
+    // Shows the main window and runs the event loop until the main window is
+    // closed; then hides every window. Returns the program's exit status.
+    int Run();
+
+    // The application hint, at most 255 characters. Setting a text that
+    // differs from the current one calls the hint-changed handler; the same
+    // text again does nothing.
+    QString Hint() const { return hint_; }
+    void SetHint(const QString& hint);
+    void SetOnHint(NotifyEvent handler) { onHint_ = std::move(handler); }
+
+    // The idle step, run each time the event loop is about to wait: the hint
+    // becomes the long hint of the control under the pointer (or of its
+    // nearest ancestor with a hint), or empty. While a menu is open it is left
+    // to the menu.
+    void Idle();
+    void SetCursorSource(CursorSource source) { cursor_ = std::move(source); }
+
+    // Default exception handling: shows "message." in an application-modal
+    // message box with the title as caption, the stop icon and one OK button,
+    // then reactivates the window that was active.
+    void HandleException(const std::exception& error);
+    void ShowException(const QString& message);
+    void SetExceptionSink(ExceptionSink sink) { sink_ = std::move(sink); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    friend class Form;
+    void AddForm(Form* form) { forms_.push_back(form); }
+    void RemoveForm(Form* form);
+    bool IsOurs(const QWidget* widget) const;
+
+    static Application* instance_;
+    QString title_;
+    QString hint_;
+    NotifyEvent onHint_;
+    CursorSource cursor_;
+    ExceptionSink sink_;
+    std::vector<Form*> forms_;
+};
+
+// Runs `handler`; an exception it throws is caught here and handed to the
+// default exception handling, so it never reaches Qt's event loop.
+template <class F>
+void Guarded(F&& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Application::Instance()->HandleException(e);
+    } catch (...) {
+        Application::Instance()->ShowException(QStringLiteral("Unknown exception"));
+    }
+}
+
+}  // namespace kordax::gui

@@ -1,0 +1,154 @@
+#include "Controls.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabBar>
+
+#include "Theme.h"
+
+namespace kordax::gui {
+
+// ---- Panel ----------------------------------------------------------------
+
+Panel::Panel(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+}
+
+void Panel::setBevelOuter(Bevel b) {
+    outer_ = b;
+    update();
+}
+
+void Panel::setBevelInner(Bevel b) {
+    inner_ = b;
+    update();
+}
+
+QRect Panel::captionArea() const {
+    const int width = (outer_ != None) + (inner_ != None);
+    return rect().adjusted(width, width, -width, -width);
+}
+
+int Panel::captionTop() const {
+    const QRect area = captionArea();
+    const int sum = area.top() + area.top() + area.height() - fontMetrics().height();
+    return sum >= 0 ? sum / 2 : -((-sum + 1) / 2);  // rounded down, also below 0
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, palette().color(backgroundRole()));
+    const QColor light = QColor::fromRgb(colors::kButtonHighlight);
+    const QColor shadow = QColor::fromRgb(colors::kButtonShadow);
+    for (Bevel b : {outer_, inner_}) {
+        if (b == None) continue;
+        p.setPen(b == Raised ? light : shadow);
+        p.drawLine(r.left(), r.top(), r.right(), r.top());
+        p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+        p.setPen(b == Raised ? shadow : light);
+        p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+    // Centred by the caption's full advance, blanks at either end included.
+    const QFontMetrics fm = fontMetrics();
+    const QString caption = text();
+    const int x = r.left() + (r.width() - fm.horizontalAdvance(caption)) / 2;
+    p.setClipRect(r);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(QPoint(x, captionTop() + fm.ascent()), caption);
+}
+
+// ---- Image ----------------------------------------------------------------
+
+Image::Image(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Image::setPicture(const QString& resource) {
+    picture_ = resource;
+    cache_ = QPixmap();
+    if (renderer_.load(resource)) resize(renderer_.defaultSize());
+    update();
+}
+
+QSize Image::sizeHint() const {
+    return renderer_.isValid() ? renderer_.defaultSize() : size();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (!renderer_.isValid()) return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize natural = renderer_.defaultSize();
+    if (cache_.isNull() || cache_.devicePixelRatio() != dpr) {
+        cache_ = QPixmap(natural * dpr);
+        cache_.setDevicePixelRatio(dpr);
+        cache_.fill(Qt::transparent);
+        QPainter pp(&cache_);
+        renderer_.render(&pp, QRectF(QPointF(0, 0), QSizeF(natural)));
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, cache_);
+}
+
+// ---- Notebook -------------------------------------------------------------
+
+namespace {
+
+// Places the tab row, the frame and the page area of a notebook at fixed
+// offsets, so the pages' controls stand where they were designed.
+class NotebookStyle : public QProxyStyle {
+  public:
+    NotebookStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        const QRect r = option ? option->rect : QRect();
+        switch (element) {
+            case SE_TabWidgetTabContents:
+                return QRect(Notebook::kPageLeft, Notebook::kPageTop,
+                             r.width() - 2 * Notebook::kPageLeft,
+                             r.height() - Notebook::kPageTop - Notebook::kPageLeft);
+            case SE_TabWidgetTabPane:
+                return QRect(0, Notebook::kPageTop - 4, r.width(),
+                             r.height() - (Notebook::kPageTop - 4));
+            case SE_TabWidgetTabBar: {
+                QRect bar = QProxyStyle::subElementRect(element, option, widget);
+                bar.moveTopLeft(QPoint(2, 0));
+                bar.setHeight(Notebook::kPageTop - 3);
+                return bar;
+            }
+            default:
+                return QProxyStyle::subElementRect(element, option, widget);
+        }
+    }
+};
+
+}  // namespace
+
+Notebook::Notebook(QWidget* parent) : QTabWidget(parent) {
+    auto* style = new NotebookStyle;
+    style->setParent(this);
+    setStyle(style);
+    tabBar()->setStyle(style);
+    tabBar()->setExpanding(false);
+    tabBar()->setDrawBase(false);
+    setUsesScrollButtons(false);
+}
+
+void Notebook::setTabFont(const QFont& font) {
+    tabBar()->setFont(font);
+}
+
+QRect Notebook::pageArea() const {
+    return QRect(kPageLeft, kPageTop, width() - 2 * kPageLeft, height() - kPageTop - kPageLeft);
+}
+
+}  // namespace kordax::gui

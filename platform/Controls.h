@@ -1,0 +1,90 @@
+// The controls the windows are built from, beyond Qt's own edit boxes and
+// push buttons: panels used as static labels, images that show a picture at
+// its natural size, and the two-page notebook.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace kordax::gui {
+
+// A static label with a bevelled face: the caption on one line, centred
+// horizontally and vertically inside the bevels. By default one raised outer
+// bevel, 1 pixel wide. It never takes the focus.
+class Panel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(Bevel bevelOuter READ bevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(Bevel bevelInner READ bevelInner WRITE setBevelInner)
+
+  public:
+    enum Bevel { None, Lowered, Raised };
+    Q_ENUM(Bevel)
+
+    explicit Panel(QWidget* parent = nullptr);
+
+    Bevel bevelOuter() const { return outer_; }
+    void setBevelOuter(Bevel b);
+    Bevel bevelInner() const { return inner_; }
+    void setBevelInner(Bevel b);
+
+    // The rectangle inside the bevels, and the top of the caption's line in it:
+    // (top + bottom - line height) / 2, rounded down, bottom exclusive.
+    QRect captionArea() const;
+    int captionTop() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Bevel outer_ = Raised;
+    Bevel inner_ = None;
+};
+
+// A picture from the resources (":/res/<name>.svg"), drawn at its natural size
+// from the top-left corner; the control takes the picture's size. The drawing
+// is rendered at the screen's device pixel ratio, so it stays sharp when the
+// layout is scaled. A picture that cannot be loaded leaves the designed size
+// and an empty face.
+class Image : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+
+  public:
+    explicit Image(QWidget* parent = nullptr);
+
+    QString picture() const { return picture_; }
+    void setPicture(const QString& resource);
+    bool hasPicture() const { return renderer_.isValid(); }
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString picture_;
+    QSvgRenderer renderer_;
+    QPixmap cache_;  // the picture at the last device pixel ratio drawn
+};
+
+// The two-page tabbed notebook. Its page area starts 5 pixels from the left
+// and 26 pixels from the top, below the tab row, whatever the style; its tab
+// captions have a font of their own.
+class Notebook : public QTabWidget {
+    Q_OBJECT
+
+  public:
+    explicit Notebook(QWidget* parent = nullptr);
+
+    static constexpr int kPageLeft = 5;
+    static constexpr int kPageTop = 26;
+
+    void setTabFont(const QFont& font);
+    QRect pageArea() const;
+};
+
+}  // namespace kordax::gui

@@ -1,0 +1,35 @@
+// Window definitions: what a window's .ui file gives beyond Qt's own
+// properties, and reading and writing the texts of edit boxes.
+//
+// Fonts and colours are written in the definitions as the design names them,
+// as dynamic properties of each control:
+//   fontName "Arial" | "System" | "MS Sans Serif", fontHeight -11 (negative:
+//   character height in pixels), fontBold true, fontColor "black" | "red" |
+//   "windowText" | "buttonText" ..., color "buttonFace" | "window" | "menu" |
+//   "black" ... (the background: of an edit box its text area);
+//   on a notebook also tabFontName, tabFontHeight, tabFontBold, tabFontColor.
+// A control without them takes its parent's font and colours. Theme.h maps the
+// names onto installed fonts and fixed colours.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+class QWidget;
+
+namespace kordax::gui {
+
+// Applies the definition properties of `root` and of every widget under it.
+void ApplyDefinition(QWidget* root);
+
+// The text of an edit box as the calculators read it: single-byte characters
+// (Latin-1; others become "?"), at most the first 255.
+std::string TextOf(const QLineEdit* edit);
+
+// Replaces the whole text of an edit box with a single-byte text.
+void SetText(QLineEdit* edit, std::string_view text);
+
+inline constexpr int kMaxText = 255;
+
+}  // namespace kordax::gui

@@ -1,0 +1,90 @@
+#include "Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QVariant>
+
+namespace kordax::gui {
+
+namespace {
+
+Form* MainOfNewForm() {
+    Application* app = Application::Instance();
+    return app ? app->MainForm() : nullptr;
+}
+
+}  // namespace
+
+Form::Form()
+    : QMainWindow(MainOfNewForm(), MainOfNewForm() ? Qt::WindowFlags(Qt::Tool) : Qt::Window) {
+    if (Application* app = Application::Instance()) app->AddForm(this);
+}
+
+Form::~Form() {
+    if (Application* app = Application::Instance()) app->RemoveForm(this);
+}
+
+bool Form::IsMain() const {
+    Application* app = Application::Instance();
+    return app && app->MainForm() == this;
+}
+
+void Form::PlaceFirst() {
+    if (placed_) return;
+    placed_ = true;
+    if (property("position").toString() == QLatin1String("screenCenter")) {
+        const QRect screen =
+            (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+        const QSize outer = frameGeometry().size();
+        move(std::max(0, (screen.width() - outer.width()) / 2),
+             std::max(0, (screen.height() - outer.height()) / 2));
+        return;
+    }
+    const QVariant left = property("designLeft");
+    const QVariant top = property("designTop");
+    if (left.isValid() && top.isValid()) move(left.toInt(), top.toInt());
+}
+
+void Form::Show() {
+    PlaceFirst();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::ShowFirst() {
+    PlaceFirst();
+    if (property("windowState").toString() == QLatin1String("maximized"))
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();  // hides the window; nothing asks, nothing is lost
+    if (IsMain()) QCoreApplication::quit();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !IsMain()) return;
+    // Minimising the main window minimises the program as a whole: the other
+    // windows go away with it and come back when it is restored. The window
+    // manager may do this for tool windows too, but not every one does.
+    if (isMinimized()) {
+        for (Form* f : Application::Instance()->Forms()) {
+            if (f == this || !f->isVisible()) continue;
+            hiddenWhileMinimized_.append(f);
+            f->hide();
+        }
+    } else {
+        const auto again = std::exchange(hiddenWhileMinimized_, {});
+        for (const QPointer<Form>& f : again)
+            if (f) f->show();
+    }
+}
+
+}  // namespace kordax::gui

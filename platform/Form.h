@@ -1,0 +1,79 @@
+// The base class of every window.
+//
+// A form is created hidden from its definition (a Qt Designer .ui file). The
+// first form created is the main window; every later one is a secondary
+// window: a tool window of the main window, so it stays above the main window
+// (but not above other programs' windows, nor above a message box) and goes
+// away with it when the main window is minimised. Closing a secondary window
+// only hides it, keeping every text, its page and its place; closing the main
+// window ends the program.
+//
+// Definition properties read from the .ui file (dynamic properties of the top
+// widget, besides those of Definition.h):
+//   designLeft, designTop  where the window's frame stands at its first show
+//   position "screenCenter" centre it on the screen at its first show instead
+//   windowState "maximized" the main window opens maximized
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include "Application.h"
+#include "Definition.h"
+
+namespace kordax::gui {
+
+class Form : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    Form();
+    ~Form() override;
+
+    bool IsMain() const;
+
+    // The show operation: makes the window visible, brings it to the front and
+    // activates it. The first show places it where its definition says.
+    void Show();
+
+    // The main window's first show: at its designed bounds, then maximized if
+    // its definition asks for it.
+    void ShowFirst();
+
+  protected:
+    // Builds the window from its generated Ui form and applies the fonts and
+    // colours of its definition.
+    template <class UiForm>
+    void Load(UiForm& ui) {
+        ui.setupUi(this);
+        ApplyDefinition(this);
+    }
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void PlaceFirst();
+
+    bool placed_ = false;
+    QList<QPointer<Form>> hiddenWhileMinimized_;
+};
+
+// Connects a button's click, or a menu item, to a handler `void H(QObject*
+// Sender)` of `form`, through the default exception handling.
+template <class F>
+void OnClick(QAbstractButton* button, F* form, void (F::*handler)(QObject*)) {
+    QObject::connect(button, &QAbstractButton::clicked, form,
+                     [=] { Guarded([&] { (form->*handler)(button); }); });
+}
+
+template <class F>
+void OnClick(QAction* item, F* form, void (F::*handler)(QObject*)) {
+    QObject::connect(item, &QAction::triggered, form,
+                     [=] { Guarded([&] { (form->*handler)(item); }); });
+}
+
+}  // namespace kordax::gui
