@@ -1,0 +1,48 @@
+#include "Startup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "Application.h"
+#include "Bas.h"
+#include "Osnovni.h"
+#include "Theme.h"
+
+namespace kordax::app {
+
+void PrepareQt() {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(gui::Palette());
+    gui::InstallFonts();
+    QApplication::setFont(gui::DesignFont(u"System", -13));
+    for (const char* icon : {":/res/ikona.svg", ":/res/ikona32.svg"}) {
+        if (QFile::exists(QLatin1StringView(icon))) {
+            QApplication::setWindowIcon(QIcon(QLatin1StringView(icon)));
+            break;
+        }
+    }
+}
+
+void CreateWindows(gui::Application& app) {
+    // The order of creation is fixed; the windows still to come take their
+    // places: frmVisoki after the main window, then frmBas, frmSrednji,
+    // frmKalem and AutorBox.
+    app.CreateForm(frmKordax10);
+    app.CreateForm(frmBas);
+}
+
+int Main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    PrepareQt();
+    int status = 0;
+    {
+        gui::Application app(QCoreApplication::applicationFilePath());
+        CreateWindows(app);
+        status = app.Run();
+    }  // every window, then the application object, is destroyed here
+    return status;
+}
+
+}  // namespace kordax::app

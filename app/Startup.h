@@ -1,0 +1,22 @@
+// Start-up of the program: the application object and every window.
+#pragma once
+
+namespace kordax::gui {
+class Application;
+}
+
+namespace kordax::app {
+
+// Sets up Qt for the program: style, palette and fonts. Call once, after the
+// QApplication exists.
+void PrepareQt();
+
+// Creates every window of the program, hidden, in its fixed order; the main
+// window comes first.
+void CreateWindows(gui::Application& app);
+
+// The program: start-up, the event loop until the main window closes, and the
+// exit status.
+int Main(int argc, char** argv);
+
+}  // namespace kordax::app
