@@ -12,15 +12,21 @@ struct Substitute {
     const char* designed;
     const char* family;
     const char* file;  // a font file outside fontconfig's folders, or nullptr
+    // For a bitmap font: its one character height and the pixel size (cell
+    // height, internal leading included) at which Qt selects that strike.
+    int characterHeight;
+    int strikePixelSize;
 };
 
 // The one place where designed font names meet installed fonts. The bitmap
-// fonts of fonts-wine fit only at their own sizes (System 13 px, MS Sans Serif
-// 11 px), which are the sizes the windows use them at.
+// fonts of fonts-wine (TrueType files holding bitmap strikes only) fit only at
+// their own sizes: System with 13-pixel characters in a 16-pixel cell, MS Sans
+// Serif with 11-pixel characters in a 13-pixel cell, the sizes the windows use
+// them at. Liberation Sans has Arial's metrics at every size.
 constexpr Substitute kSubstitutes[] = {
-    {"Arial", "Liberation Sans", nullptr},
-    {"System", "System", "/usr/share/wine/fonts/vgasys.fon"},
-    {"MS Sans Serif", "MS Sans Serif", "/usr/share/wine/fonts/sserife.fon"},
+    {"Arial", "Liberation Sans", nullptr, 0, 0},
+    {"System", "System", "/usr/share/wine/fonts/system.ttf", 13, 16},
+    {"MS Sans Serif", "MS Sans Serif", "/usr/share/wine/fonts/ms_sans_serif.ttf", 11, 13},
 };
 
 // Used when a bitmap font file is missing: still a sans serif of the right size.
@@ -96,8 +102,14 @@ QString SubstituteFamily(QStringView designed) {
 }
 
 QFont DesignFont(QStringView name, int height, bool bold) {
-    QFont f(SubstituteFamily(name));
-    f.setPixelSize(height < 0 ? -height : (height > 0 ? height : 13));
+    const QString family = SubstituteFamily(name);
+    int pixels = height < 0 ? -height : (height > 0 ? height : 13);
+    for (const Substitute& s : kSubstitutes)
+        if (name == QLatin1StringView(s.designed) && s.file &&
+            family == QLatin1StringView(s.family) && pixels == s.characterHeight)
+            pixels = s.strikePixelSize;
+    QFont f(family);
+    f.setPixelSize(pixels);
     f.setBold(bold);
     f.setItalic(false);
     f.setUnderline(false);

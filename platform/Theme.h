@@ -42,14 +42,15 @@ void InstallFonts();
 
 // The installed family that stands in for a designed font name:
 //   "Arial"         -> "Liberation Sans" (same metrics)
-//   "System"        -> the "System" bitmap font of fonts-wine (13 pixels)
-//   "MS Sans Serif" -> the "MS Sans Serif" bitmap font of fonts-wine (11 pixels)
+//   "System"        -> the "System" bitmap font of fonts-wine (13-pixel characters)
+//   "MS Sans Serif" -> the "MS Sans Serif" bitmap font of fonts-wine (11-pixel characters)
+// A bitmap substitute that is not installed gives Liberation Sans.
 // Any other name is returned unchanged.
 QString SubstituteFamily(QStringView designed);
 
 // A font as a window definition gives it: name, height (negative: character
-// height in pixels, which is Qt's pixel size; positive: the same, as cell
-// height approximated by the pixel size) and bold.
+// height in pixels, which is Qt's pixel size for outline fonts; a bitmap
+// substitute is asked for at the pixel size of its strike) and bold.
 QFont DesignFont(QStringView name, int height, bool bold = false);
 
 }  // namespace kordax::gui
