@@ -94,8 +94,9 @@ fi
 # The metainfo: there, valid, and naming the same id and desktop entry.
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 if [ -f "$metainfo" ]; then
-    appstreamcli validate --no-net --strict "$metainfo" >/dev/null ||
-        fail "installed $id.metainfo.xml does not validate"
+    # validate-tree also checks the metainfo against the installed menu entry.
+    appstreamcli validate-tree --no-net --strict "$stage" ||
+        fail "the installed metainfo does not validate with the installed tree"
     grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's <id> is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the metainfo does not launch $id.desktop"
