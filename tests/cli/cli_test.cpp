@@ -253,6 +253,20 @@ TEST(Help, IsAnInputTextAfterTheCalculator) {
     EXPECT_EQ(r.status, 1);
 }
 
+// Output that cannot be written is reported (exit 3), not lost silently.
+TEST(Output, WriteErrorExitsWith3) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    const char* path = std::getenv("KORDAX_CALC");
+    ASSERT_NE(path, nullptr);
+    const std::string calc = std::string("'") + path + "'";
+    for (const std::string& command : {calc + " bas 6 500 4", calc + " --help",
+                                       "printf 'bas\\t6\\t500\\t4\\n' | " + calc + " --batch"}) {
+        const int status = std::system((command + " >/dev/full 2>/dev/null").c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << command;
+        EXPECT_EQ(WEXITSTATUS(status), 3) << command;
+    }
+}
+
 // --batch: one output line per request line, in order.
 TEST(Batch, MixedRequests) {
     const Result r = RunCalc({"--batch"},
