@@ -11,25 +11,25 @@ namespace kordax {
 
 // Base of the three faults; what() is the fixed message without the final ".".
 class EMathError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A non-zero quantity divided by 0.
 class EZeroDivide : public EMathError {
-public:
+  public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
 };
 
 // 0 divided by 0.
 class EInvalidOp : public EMathError {
-public:
+  public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 
 // A number that reaches 2^127 when it is rounded to a Real.
 class EOverflow : public EMathError {
-public:
+  public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
