@@ -114,6 +114,19 @@ in_root dpkg -L kordax | sort >"$root.files"
 echo "--- dpkg -L kordax"
 cat "$root.files"
 
+# What the program loads by path or as a plugin, which the library
+# dependencies alone would not bring: the fonts and the SVG icon engine.
+echo "=== run-time files the package's dependencies must bring"
+for f in /usr/share/wine/fonts/system.ttf /usr/share/wine/fonts/ms_sans_serif.ttf \
+    /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf; do
+    if [ -f "$root$f" ]; then ok "$f is there"; else bad "$f is missing"; fi
+done
+if compgen -G "$root/usr/lib/*/qt6/plugins/iconengines/libqsvgicon.so" >/dev/null; then
+    ok "Qt's SVG icon engine is there"
+else
+    bad "Qt's SVG icon engine (libqsvgicon.so) is missing"
+fi
+
 echo "=== kordax-calc bas 6 500 4"
 got=$(in_root kordax-calc bas 6 500 4 2>&1) || true
 printf '%s\n' "$got"
