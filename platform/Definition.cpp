@@ -1,5 +1,7 @@
 #include "Definition.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QVariant>
@@ -60,11 +62,64 @@ void ApplyTo(QWidget* w) {
     }
 }
 
+// A caption that labels a field: of a panel or a label, without mnemonics.
+QString LabelText(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label ? label->text().remove(u'&').trimmed() : QString();
+}
+
+bool SameRow(const QRect& a, const QRect& b) {
+    return a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+// Gives every edit box and button an accessible name, so a screen reader says
+// what a field is: an input field is named by the panels or labels around it
+// (the heading just above, the symbol on its left, the unit on its right),
+// "Prelomna frekvenca, Fp, Hz"; a field with no label beside it is a result
+// field, named after the button that fills it, "Rezultat, Izracunaj L". Names
+// given in the definition are kept.
+void NameFields(QWidget* root) {
+    for (auto* edit : root->findChildren<QLineEdit*>()) {
+        if (!edit->accessibleName().isEmpty()) continue;
+        const QRect e = edit->geometry();
+        const QWidget *heading = nullptr, *symbol = nullptr, *unit = nullptr;
+        for (auto* other :
+             edit->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QRect o = other->geometry();
+            if (LabelText(other).isEmpty()) continue;
+            if (SameRow(o, e) && o.right() < e.left() &&
+                (!symbol || o.right() > symbol->geometry().right()))
+                symbol = other;
+            if (SameRow(o, e) && o.left() > e.right() &&
+                (!unit || o.left() < unit->geometry().left()))
+                unit = other;
+            if (o.bottom() < e.top() && e.top() - o.bottom() <= 6 && o.left() <= e.right() &&
+                e.left() <= o.right())
+                heading = other;
+        }
+        QStringList parts;
+        if (heading) parts << LabelText(heading);
+        if (symbol) parts << LabelText(symbol).remove(u'=').trimmed();
+        if (unit) parts << LabelText(unit);
+        if (!symbol && !unit) {
+            parts = {QStringLiteral("Rezultat")};
+            for (auto* b :
+                 edit->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+                parts << b->text().remove(u'&');
+        }
+        edit->setAccessibleName(parts.join(QStringLiteral(", ")));
+    }
+    for (auto* button : root->findChildren<QAbstractButton*>())
+        if (button->accessibleName().isEmpty())
+            button->setAccessibleName(button->text().remove(u'&'));
+}
+
 }  // namespace
 
 void ApplyDefinition(QWidget* root) {
     ApplyTo(root);
     for (QWidget* w : root->findChildren<QWidget*>()) ApplyTo(w);
+    NameFields(root);
 }
 
 std::string TextOf(const QLineEdit* edit) {

@@ -20,7 +20,9 @@ class QWidget;
 
 namespace kordax::gui {
 
-// Applies the definition properties of `root` and of every widget under it.
+// Applies the definition properties of `root` and of every widget under it,
+// and names its edit boxes and buttons for screen readers after the panels
+// and labels around them.
 void ApplyDefinition(QWidget* root);
 
 // The text of an edit box as the calculators read it: single-byte characters

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Screenshots of the program under Xvfb with the openbox window manager, saved
+# as PNG files in docs/screenshots/: main.png (the main window), bas-6.png and
+# bas-12.png (the low-pass window on each page, computed from its default
+# inputs). Builds the program first if needed, in build/screenshots (or in
+# $KORDAX_BUILD_DIR). Needs xvfb, xauth, openbox and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${KORDAX_BUILD_DIR:-build/screenshots}
+out=$root/docs/screenshots
+size=${KORDAX_SCREEN:-1024x768}
+
+if [[ ${1:-} == --in-x-server ]]; then
+  in_x=1
+else
+  in_x=0
+fi
+
+if [[ $in_x == 0 && ! -x $build/tests/gui/kordax_window_driver ]]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+if [[ $in_x == 0 ]]; then
+  cmake --build "$build" -j"$(nproc)" --target kordax_window_driver >/dev/null
+  mkdir -p "$out"
+  exec xvfb-run -a -s "-screen 0 ${size}x24 -dpi 96" "$0" --in-x-server
+fi
+
+session() {  # runs inside the X server
+  openbox >/dev/null 2>&1 &
+  local wm=$!
+  sleep 1
+  coproc DRIVER { exec "$build/tests/gui/kordax_window_driver" 2>/dev/null; }
+  local answer
+  step() {  # step COMMAND FILE: send a command, wait for "ok", grab the screen
+    [[ -n $1 ]] && echo "$1" >&"${DRIVER[1]}"
+    read -r -t 20 answer <&"${DRIVER[0]}"
+    import -window root "$out/$2"
+    echo "saved docs/screenshots/$2"
+  }
+  step "" main.png
+  step "bas 0" bas-6.png
+  step "bas 1" bas-12.png
+  echo quit >&"${DRIVER[1]}"
+  wait "$DRIVER_PID" || true
+  kill "$wm" 2>/dev/null || true
+}
+session
