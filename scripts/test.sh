@@ -29,4 +29,4 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   suite sanitize -DCMAKE_BUILD_TYPE=Debug -DKORDAX_SANITIZE=ON -DKORDAX_BENCH=OFF
 
 echo "=== fuzz"
-fuzz/run.sh 5
+KORDAX_FUZZ_BUILD=$PWD/build/test-fuzz fuzz/run.sh 5
