@@ -55,6 +55,8 @@ void Form::Show() {
 
 void Form::ShowFirst() {
     PlaceFirst();
+    // The minimised program is shown by its title.
+    if (Application* app = Application::Instance()) setWindowIconText(app->Title());
     if (property("windowState").toString() == QLatin1String("maximized"))
         showMaximized();
     else
