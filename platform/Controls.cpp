@@ -17,6 +17,8 @@ Panel::Panel(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
+    // It paints every pixel itself: a new caption repaints nothing beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Panel::setBevelOuter(Bevel b) {
@@ -74,28 +76,36 @@ Image::Image(QWidget* parent) : QWidget(parent) {
 
 void Image::setPicture(const QString& resource) {
     picture_ = resource;
-    cache_ = QPixmap();
-    if (renderer_.load(resource)) resize(renderer_.defaultSize());
+    loaded_ = false;
+    if (isVisible()) Load();
+}
+
+void Image::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    if (renderer_.load(picture_)) resize(renderer_.defaultSize());
     update();
+}
+
+bool Image::hasPicture() {
+    Load();
+    return renderer_.isValid();
 }
 
 QSize Image::sizeHint() const {
     return renderer_.isValid() ? renderer_.defaultSize() : size();
 }
 
+void Image::showEvent(QShowEvent* event) {
+    Load();
+    QWidget::showEvent(event);
+}
+
 void Image::paintEvent(QPaintEvent*) {
     if (!renderer_.isValid()) return;
-    const qreal dpr = devicePixelRatioF();
-    const QSize natural = renderer_.defaultSize();
-    if (cache_.isNull() || cache_.devicePixelRatio() != dpr) {
-        cache_ = QPixmap(natural * dpr);
-        cache_.setDevicePixelRatio(dpr);
-        cache_.fill(Qt::transparent);
-        QPainter pp(&cache_);
-        renderer_.render(&pp, QRectF(QPointF(0, 0), QSizeF(natural)));
-    }
     QPainter p(this);
-    p.drawPixmap(0, 0, cache_);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer_.render(&p, QRectF(QPointF(0, 0), QSizeF(renderer_.defaultSize())));
 }
 
 // ---- Notebook -------------------------------------------------------------

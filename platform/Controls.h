@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPixmap>
 #include <QString>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -46,9 +45,11 @@ class Panel : public QLabel {
 
 // A picture from the resources (":/res/<name>.svg"), drawn at its natural size
 // from the top-left corner; the control takes the picture's size. The drawing
-// is rendered at the screen's device pixel ratio, so it stays sharp when the
-// layout is scaled. A picture that cannot be loaded leaves the designed size
-// and an empty face.
+// is rendered straight onto the window at the screen's device pixel ratio, so
+// it stays sharp when the layout is scaled. The picture is read when the
+// control is first shown (or asked about it), so hidden windows cost little at
+// start-up. A picture that cannot be loaded leaves the designed size and an
+// empty face.
 class Image : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
@@ -58,17 +59,20 @@ class Image : public QWidget {
 
     QString picture() const { return picture_; }
     void setPicture(const QString& resource);
-    bool hasPicture() const { return renderer_.isValid(); }
+    bool hasPicture();  // reads the picture if not yet done
 
     QSize sizeHint() const override;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void Load();
+
     QString picture_;
+    bool loaded_ = true;
     QSvgRenderer renderer_;
-    QPixmap cache_;  // the picture at the last device pixel ratio drawn
 };
 
 // The two-page tabbed notebook. Its page area starts 5 pixels from the left
