@@ -1,5 +1,6 @@
 #include "Osnovni.h"
 
+#include "Autor.h"
 #include "Bas.h"
 #include "ui_Osnovni.h"
 
@@ -66,7 +67,7 @@ void TfrmKordax10::mnuKalemClick(QObject*) {
 }
 
 void TfrmKordax10::mnuAutorClick(QObject*) {
-    ShowWindowNamed(QLatin1StringView("TAutorBox"));
+    AutorBox->Show();
 }
 
 void TfrmKordax10::mnuIzlazClick(QObject*) {

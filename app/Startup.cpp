@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "Application.h"
+#include "Autor.h"
 #include "Bas.h"
 #include "Osnovni.h"
 #include "Theme.h"
@@ -31,6 +32,7 @@ void CreateWindows(gui::Application& app) {
     // frmKalem and AutorBox.
     app.CreateForm(frmKordax10);
     app.CreateForm(frmBas);
+    app.CreateForm(AutorBox);
 }
 
 int Main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <exception>
@@ -25,6 +26,8 @@ class Application : public QObject {
   public:
     using NotifyEvent = std::function<void(QObject* sender)>;
     using CursorSource = std::function<QPoint()>;  // pointer position, global coordinates
+    // The screen a window is centred on at its first show; empty: the window's own.
+    using ScreenSource = std::function<QRect()>;
     // Receives what the message box of a fault would show, instead of showing it.
     using ExceptionSink = std::function<void(const QString& text, const QString& caption)>;
 
@@ -69,6 +72,8 @@ class Application : public QObject {
     // to the menu.
     void Idle();
     void SetCursorSource(CursorSource source) { cursor_ = std::move(source); }
+    void SetScreenSource(ScreenSource source) { screen_ = std::move(source); }
+    const ScreenSource& Screen() const { return screen_; }
 
     // Default exception handling: shows "message." in an application-modal
     // message box with the title as caption, the stop icon and one OK button,
@@ -91,6 +96,7 @@ class Application : public QObject {
     QString hint_;
     NotifyEvent onHint_;
     CursorSource cursor_;
+    ScreenSource screen_;
     ExceptionSink sink_;
     std::vector<Form*> forms_;
 };

@@ -30,12 +30,22 @@ bool Form::IsMain() const {
     return app && app->MainForm() == this;
 }
 
+void Form::ApplyFrame() {
+    if (property("borderStyle").toString() != QLatin1String("dialog")) return;
+    setWindowFlags((windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+}
+
 void Form::PlaceFirst() {
     if (placed_) return;
     placed_ = true;
     if (property("position").toString() == QLatin1String("screenCenter")) {
+        const Application* app = Application::Instance();
         const QRect screen =
-            (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+            app && app->Screen()
+                ? app->Screen()()
+                : (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
         const QSize outer = frameGeometry().size();
         move(std::max(0, (screen.width() - outer.width()) / 2),
              std::max(0, (screen.height() - outer.height()) / 2));

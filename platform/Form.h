@@ -13,6 +13,8 @@
 //   designLeft, designTop  where the window's frame stands at its first show
 //   position "screenCenter" centre it on the screen at its first show instead
 //   windowState "maximized" the main window opens maximized
+//   borderStyle "dialog"    a fixed-size dialog frame: title bar with a system
+//                           menu and a close box, no minimize or maximize box
 #pragma once
 
 #include <QAbstractButton>
@@ -50,12 +52,14 @@ class Form : public QMainWindow {
     void Load(UiForm& ui) {
         ui.setupUi(this);
         ApplyDefinition(this);
+        ApplyFrame();
     }
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
+    void ApplyFrame();
     void PlaceFirst();
 
     bool placed_ = false;

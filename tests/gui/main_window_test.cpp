@@ -161,8 +161,7 @@ TEST_F(MainWindowTest, DefinitionOfTheWindow) {
 }
 
 TEST_F(MainWindowTest, MenuItemsOfWindowsStillToComeDoNothing) {
-    for (QAction* a : {frmKordax10->mnuSrednji, frmKordax10->mnuVisoki, frmKordax10->mnuKalem,
-                       frmKordax10->mnuAutor})
+    for (QAction* a : {frmKordax10->mnuSrednji, frmKordax10->mnuVisoki, frmKordax10->mnuKalem})
         a->trigger();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != frmKordax10 && qobject_cast<kordax::gui::Form*>(w)) {

@@ -1,0 +1,83 @@
+#include "Autor.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+#include "ui_Autor.h"
+
+TAutorBox* AutorBox = nullptr;
+
+namespace kordax::app {
+
+BitButton::BitButton(QWidget* parent)
+    : QPushButton(parent),
+      glyph_(QStringLiteral(":/res/kvacica.svg")),
+      greyed_(QStringLiteral(":/res/kvacica_siva.svg")) {
+    setDefault(true);
+}
+
+QRect BitButton::glyphRect() const {
+    const QSize size = glyph_.isValid() ? glyph_.defaultSize() : QSize(0, 0);
+    return QRect(QPoint(kMargin, (height() - size.height()) / 2), size);
+}
+
+QRect BitButton::captionRect() const {
+    const QFontMetrics fm = fontMetrics();
+    const int left = glyphRect().right() + 1;
+    const int advance = fm.horizontalAdvance(QString(text()).remove(u'&'));
+    return QRect(left + (width() - left - advance) / 2, (height() - fm.height()) / 2, advance,
+                 fm.height());
+}
+
+void BitButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
+
+    // A pressed button's face moves down and right by one pixel.
+    const QPoint shift = isDown() ? QPoint(1, 1) : QPoint(0, 0);
+    QSvgRenderer& glyph = isEnabled() ? glyph_ : greyed_;
+    if (glyph.isValid()) glyph.render(&p, QRectF(glyphRect().translated(shift)));
+
+    const QRect caption = captionRect().translated(shift);
+    p.setFont(font());
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(caption, Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = caption.adjusted(-2, -1, 2, 1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+}  // namespace kordax::app
+
+TAutorBox::TAutorBox()
+    : ui(std::make_unique<Ui::TAutorBox>()),
+      Panel1((Load(*ui), ui->Panel1)),
+      OKButton(ui->OKButton),
+      Label1(ui->Label1),
+      Label2(ui->Label2),
+      Label3(ui->Label3),
+      Label4(ui->Label4),
+      Label5(ui->Label5),
+      Label6(ui->Label6),
+      Image1(ui->Image1) {
+    // The labels take the width of their one line of text.
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6})
+        label->resize(label->sizeHint().width(), label->height());
+    // The only control that takes the focus has it whenever the dialog is active.
+    OKButton->setFocus();
+    kordax::gui::OnClick(OKButton, this, &TAutorBox::OKButtonClick);
+}
+
+TAutorBox::~TAutorBox() = default;
+
+void TAutorBox::OKButtonClick(QObject*) {
+    close();
+}
