@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     return app.exec();
 }
 CPP
+  # shellcheck disable=SC2046
   g++ -std=c++20 -O2 -fPIC "$work/bare.cpp" -o "$work/bare" $(pkg-config --cflags --libs Qt6Widgets)
   export KORDAX_IN_X_SERVER=1 KORDAX_BARE=$work/bare KORDAX_PROGRAM=$PWD/$build/app/Kordax10
   exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$runs"

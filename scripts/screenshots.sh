@@ -35,6 +35,7 @@ session() {  # runs inside the X server
   step() {  # step COMMAND FILE: send a command, wait for "ok", grab the screen
     [[ -n $1 ]] && echo "$1" >&"${DRIVER[1]}"
     read -r -t 20 answer <&"${DRIVER[0]}"
+    [[ $answer == ok ]] || { echo "the window driver did not answer" >&2; exit 1; }
     import -window root "$out/$2"
     echo "saved docs/screenshots/$2"
   }
