@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
@@ -194,12 +195,14 @@ struct TenPowers {
     F digit[10];
     F ten;
     F two63;
+    F belowTwo63;  // 2^63 - 1
 
     TenPowers() {
         for (int k = 0; k < 10; ++k) t[k] = FromBits<F>(kTenPow[k]);
         for (int d = 0; d < 10; ++d) digit[d] = F(d);
         ten = F(10);
         two63 = F(std::uint64_t{1} << 63);
+        belowTwo63 = F((std::uint64_t{1} << 63) - 1);
         static constexpr std::uint32_t kSmall[8] = {1,     10,     100,     1000,
                                                     10000, 100000, 1000000, 10000000};
         for (int n = 0; n <= kMax; ++n) {
@@ -219,8 +222,7 @@ struct TenPowers {
 };
 
 template <class F>
-F ScaleByPowerOfTen(F x, int n) {
-    const TenPowers<F>& tp = TenPowers<F>::Get();
+inline F ScaleWith(const TenPowers<F>& tp, F x, int n) {
     while (n > TenPowers<F>::kMax) {
         x = x * tp.t[9];
         n -= 4096;
@@ -232,6 +234,75 @@ F ScaleByPowerOfTen(F x, int n) {
     if (n > 0) return x * tp.p[n];
     if (n < 0) return x / tp.p[-n];
     return x;
+}
+
+template <class F>
+F ScaleByPowerOfTen(F x, int n) {
+    return ScaleWith(TenPowers<F>::Get(), x, n);
+}
+
+// 10^k for k <= 19, the powers that fit in 64 bits.
+inline constexpr std::uint64_t kPow10U64[20] = {1,
+                                                10,
+                                                100,
+                                                1000,
+                                                10000,
+                                                100000,
+                                                1000000,
+                                                10000000,
+                                                100000000,
+                                                1000000000,
+                                                10000000000,
+                                                100000000000,
+                                                1000000000000,
+                                                10000000000000,
+                                                100000000000000,
+                                                1000000000000000,
+                                                10000000000000000,
+                                                100000000000000000,
+                                                1000000000000000000,
+                                                10000000000000000000u};
+
+// The Real nearest to u / v (u, v > 0 whole numbers below 2^64, so exact in
+// F): first the quotient correctly rounded to 64 bits, ties to even, as F's
+// division gives it, then Round. Done in integers, which is quicker than the
+// x87 unit's division with the trip of its result through memory.
+inline Real RoundQuotient(bool neg, std::uint64_t u, std::uint64_t v) {
+    if (u == 0) return Real();
+    const int lu = std::countl_zero(u), lv = std::countl_zero(v);
+    const std::uint64_t un = u << lu, vn = v << lv;  // both with the top bit set
+    // q = floor(un * 2^63 / vn), which lies in [2^62, 2^64) since un / vn is
+    // in (1/2, 2); the high word un >> 1 is below vn, so it fits one divq.
+    const std::uint64_t hi = un >> 1, lo = un << 63;
+    std::uint64_t q, r;
+#if defined(__GNUC__) && defined(__x86_64__)
+    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(vn) : "cc");
+#else
+    const unsigned __int128 num = (static_cast<unsigned __int128>(hi) << 64) | lo;
+    q = static_cast<std::uint64_t>(num / vn);
+    r = static_cast<std::uint64_t>(num % vn);
+#endif
+    int exp = lv - lu;  // u / v = q * 2^(exp - 63) when q has 64 bits
+    if (!(q >> 63)) {
+        // 63 bits: take one more quotient bit from the remainder.
+        const bool bit = r >= vn - r;  // 2r >= vn without overflow
+        q = q << 1 | bit;
+        if (bit) {
+            r -= vn - r;  // 2r - vn
+        } else {
+            r += r;  // 2r, still below vn
+        }
+        --exp;
+    }
+    // Round to nearest, ties to even: compare the remainder with half of vn.
+    const bool above = r > vn - r, tie = r == vn - r;
+    if (above || (tie && (q & 1))) {
+        if (++q == 0) {
+            q = std::uint64_t{1} << 63;
+            ++exp;
+        }
+    }
+    return RoundUnpacked(neg, q, exp);
 }
 
 // The longest text StrToReal looks at, as in an edit box.
@@ -261,7 +332,7 @@ Real StrToReal(std::string_view s) {
     int fracDigits = 0;
     auto take = [&](unsigned d) {
         if (!inExt) {
-            if (u <= (UINT64_MAX - d) / 10) {
+            if (u < UINT64_MAX / 10 || (u == UINT64_MAX / 10 && d <= UINT64_MAX % 10)) {
                 u = u * 10 + d;
                 return;
             }
@@ -321,9 +392,18 @@ Real StrToReal(std::string_view s) {
     if (p != end) return Real();
 
     const int n = exponent - fracDigits;
-    if (!inExt && n == 0) return RoundInteger(neg, u);
-    if (!inExt) x = F(u);
-    const Unpacked r = Unpack(ScaleByPowerOfTen(x, n));
+    if (!inExt) {
+        // A whole number below 2^64 is exact in F, and so is its product by
+        // 10^n while that stays below 2^64: no rounding to do before Round.
+        std::uint64_t scaled;
+        if (n == 0) return RoundInteger(neg, u);
+        if (n > 0 && n < 20 && !__builtin_mul_overflow(u, kPow10U64[n], &scaled)) {
+            return RoundInteger(neg, scaled);
+        }
+        if (n < 0 && n >= -19) return RoundQuotient(neg, u, kPow10U64[-n]);
+        x = F(u);
+    }
+    const Unpacked r = Unpack(ScaleWith(TenPowers<F>::Get(), x, n));
     switch (r.kind) {
         case Unpacked::kZero:
         case Unpacked::kInf:  // beyond the format's range: counts as malformed
@@ -335,21 +415,36 @@ Real StrToReal(std::string_view s) {
     return RoundUnpacked(neg, r.sig, r.exp);
 }
 
-// y rounded to a whole number, ties to even, for 0 <= y < 2^64. Adding 2^63
-// puts the units bit at the last place of the significand, so the addition
-// does the rounding; y >= 2^63 is a whole number already.
+// y rounded to a whole number, ties to even, for 0 <= y < 2^64, as an
+// integer. Adding 2^63 puts the units bit at the last place of the
+// significand, so the addition does the rounding and the sum's significand
+// minus 2^63 is the whole number; y >= 2^63 is a whole number already.
 template <class F>
-F RoundToWhole(const F& y, const TenPowers<F>& tp) {
-    if (y < tp.two63) return (y + tp.two63) - tp.two63;
-    return y;
+std::uint64_t RoundToWhole(const F& y, const TenPowers<F>& tp) {
+#if KORDAX_HAVE_X87_LONG_DOUBLE && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    // The x87 unit's own conversion to a 64-bit integer rounds by the control
+    // word's mode, which is to nearest, ties to even (nothing here changes it),
+    // and its result is read back faster than the 80-bit number's bytes.
+    if constexpr (std::is_same_v<F, long double>) {
+        if (y < tp.belowTwo63) {
+            std::int64_t r;
+            __asm__("fistpll %0" : "=m"(r) : "t"(y) : "st");
+            return static_cast<std::uint64_t>(r);
+        }
+    }
+#endif
+    if (y < tp.two63) return Unpack(F(y + tp.two63)).sig - (std::uint64_t{1} << 63);
+    const Unpacked u = Unpack(y);
+    return u.sig >> (63 - u.exp);
 }
 
-// A whole number 0 <= y < 2^64 as an integer.
-template <class F>
-std::uint64_t ToU64(const F& y) {
-    const Unpacked u = Unpack(y);
-    if (u.kind != Unpacked::kFinite || u.exp < 0) return 0;
-    return u.sig >> (63 - u.exp);
+// The whole number nearest to y / 10, ties to even. This equals rounding the
+// double-extended quotient y / 10 to a whole number: for y < 2^64 the
+// quotient keeps at least 3 bits after the point, and rounding tenths to that
+// grid never makes or breaks a tie nor crosses one.
+inline std::uint64_t TenthRoundedToEven(std::uint64_t y) {
+    const std::uint64_t q = y / 10, r = y % 10;
+    return q + (r > 5 || (r == 5 && (q & 1)));
 }
 
 // The longest text of RealToStr before padding: "-", 36 integer digits, ".",
@@ -361,14 +456,25 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The 18 decimal digits of y < 10^18, leading zeros included.
+// The 18 decimal digits of y < 10^18, leading zeros included. Two halves of
+// nine digits and pairs from a table keep the chain of divisions short.
+inline void Write4Digits(std::uint32_t v, char* d) {
+    const std::uint32_t hi = v / 100, lo = v % 100;
+    std::memcpy(d, kDigitPairs + 2 * hi, 2);
+    std::memcpy(d + 2, kDigitPairs + 2 * lo, 2);
+}
+
+inline void Write9Digits(std::uint32_t v, char* d) {
+    const std::uint32_t rest = v % 100000000;
+    d[0] = static_cast<char>('0' + v / 100000000);
+    Write4Digits(rest / 10000, d + 1);
+    Write4Digits(rest % 10000, d + 5);
+}
+
 inline void Write18Digits(std::uint64_t y, char* d) {
-    for (int i = 16; i >= 0; i -= 2) {
-        const unsigned pair = static_cast<unsigned>(y % 100);
-        y /= 100;
-        d[i] = kDigitPairs[2 * pair];
-        d[i + 1] = kDigitPairs[2 * pair + 1];
-    }
+    const std::uint64_t hi = y / 1000000000;
+    Write9Digits(static_cast<std::uint32_t>(hi), d);
+    Write9Digits(static_cast<std::uint32_t>(y - hi * 1000000000), d + 9);
 }
 
 // v (the double of a Real) as text; writes at most max(width, 56) characters
@@ -387,21 +493,21 @@ std::size_t RealToStr(double v, int width, int decimals, char* out) {
         const TenPowers<F>& tp = TenPowers<F>::Get();
         const int b = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7ff) - 1023;
         const int e0 = (b * 19728) >> 16;  // floor(b * 19728 / 65536), also for b < 0
-        F y = RoundToWhole(ScaleByPowerOfTen(F(std::fabs(v)), 17 - e0), tp);
-        std::uint64_t whole = ToU64(y);
+        std::uint64_t whole = RoundToWhole(ScaleWith(tp, F(std::fabs(v)), 17 - e0), tp);
         e = e0;
         if (whole >= 1000000000000000000u) {
-            y = RoundToWhole(F(y / tp.ten), tp);
-            whole = ToU64(y);
+            whole = TenthRoundedToEven(whole);
             e = e0 + 1;
         }
         Write18Digits(whole, digits);
         nd = 18;
     }
 
-    char text[kMaxUnpaddedText];
-    char* t = text;
     if (e >= 36) {
+        // Exponent form: sign or blank, d.ddddddddddddddddd, "E+", four digits.
+        const int pad = std::max(width - 26, 0);
+        if (pad > 0) std::memset(out, ' ', static_cast<std::size_t>(pad));
+        char* t = out + pad;
         *t++ = neg ? '-' : ' ';
         *t++ = digits[0];
         *t++ = '.';
@@ -409,52 +515,46 @@ std::size_t RealToStr(double v, int width, int decimals, char* out) {
         t += 17;
         *t++ = 'E';
         *t++ = '+';
-        *t++ = static_cast<char>('0' + e / 1000);
-        *t++ = static_cast<char>('0' + e / 100 % 10);
-        *t++ = static_cast<char>('0' + e / 10 % 10);
-        *t++ = static_cast<char>('0' + e % 10);
-    } else {
-        // Cut D after the last decimal place; the first digit cut off alone
-        // decides whether the last kept digit goes up (half away from zero).
-        const int k = e + d + 1;
-        if (k < 0) {
-            nd = 0;
-        } else if (k < nd) {
-            const bool up = digits[k] >= '5';
-            nd = k;
-            if (up) {
-                int i = k - 1;
-                while (i >= 0 && digits[i] == '9') --i;
-                if (i < 0) {
-                    digits[0] = '1';
-                    nd = 1;
-                    ++e;
-                } else {
-                    ++digits[i];
-                    nd = i + 1;  // the nines after it became zeros
-                }
-            }
-        }
-        auto digitAt = [&](int place) {  // the digit at 10^place
-            const int i = e - place;
-            return i >= 0 && i < nd ? digits[i] : '0';
-        };
-        if (neg) *t++ = '-';
-        if (e < 0) {
-            *t++ = '0';
-        } else {
-            for (int place = e; place >= 0; --place) *t++ = digitAt(place);
-        }
-        if (d > 0) {
-            *t++ = '.';
-            for (int place = -1; place >= -d; --place) *t++ = digitAt(place);
-        }
+        Write4Digits(static_cast<std::uint32_t>(e), t);
+        return static_cast<std::size_t>(pad + 26);
     }
 
-    const int len = static_cast<int>(t - text);
+    // Fixed form. Cut D after the last decimal place; the first digit cut off
+    // alone decides whether the last kept digit goes up (half away from zero).
+    const int k = e + d + 1;
+    if (k < 0) {
+        nd = 0;
+    } else if (k < nd) {
+        const bool up = digits[k] >= '5';
+        nd = k;
+        if (up) {
+            int i = k - 1;
+            while (i >= 0 && digits[i] == '9') --i;
+            if (i < 0) {
+                digits[0] = '1';
+                nd = 1;
+                ++e;
+            } else {
+                ++digits[i];
+                nd = i + 1;  // the nines after it became zeros
+            }
+        }
+    }
+    const int len = (neg ? 1 : 0) + (e < 0 ? 1 : e + 1) + (d > 0 ? d + 1 : 0);
     const int pad = std::max(width - len, 0);
-    std::memset(out, ' ', static_cast<std::size_t>(pad));
-    std::memcpy(out + pad, text, static_cast<std::size_t>(len));
+    if (pad > 0) std::memset(out, ' ', static_cast<std::size_t>(pad));
+    char* t = out + pad;
+    auto digitAt = [&](int i) { return i >= 0 && i < nd ? digits[i] : '0'; };  // D[i], 0 beyond
+    if (neg) *t++ = '-';
+    if (e < 0) {
+        *t++ = '0';
+    } else {
+        for (int i = 0; i <= e; ++i) *t++ = digitAt(i);
+    }
+    if (d > 0) {
+        *t++ = '.';
+        for (int i = e + 1; i <= e + d; ++i) *t++ = digitAt(i);
+    }
     return static_cast<std::size_t>(pad + len);
 }
 

@@ -4,6 +4,15 @@ add_library(kordax_windows STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Bas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Bas.h
   ${CMAKE_CURRENT_LIST_DIR}/Bas.ui
+  ${CMAKE_CURRENT_LIST_DIR}/Kalem.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Kalem.h
+  ${CMAKE_CURRENT_LIST_DIR}/Kalem.ui
+  ${CMAKE_CURRENT_LIST_DIR}/Srednji.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Srednji.h
+  ${CMAKE_CURRENT_LIST_DIR}/Srednji.ui
+  ${CMAKE_CURRENT_LIST_DIR}/Visoki.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Visoki.h
+  ${CMAKE_CURRENT_LIST_DIR}/Visoki.ui
 )
 target_include_directories(kordax_windows PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(kordax_windows PUBLIC kordax_platform kordax_calc kordax_res)

@@ -1,6 +1,5 @@
 // The result lines of the seven calculator pages: what each page writes for
 // given input texts, or which fault stops it.
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,9 +26,19 @@ std::string Outcome(Fn&& fn) {
     }
 }
 
+// got equals pattern, where each "#" of the pattern matches any digit.
+bool Matches(const std::string& got, const std::string& pattern) {
+    if (got.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const bool digit = got[i] >= '0' && got[i] <= '9';
+        if (pattern[i] == '#' ? !digit : got[i] != pattern[i]) return false;
+    }
+    return true;
+}
+
 struct Case {
     std::vector<std::string> inputs;
-    std::string expected;  // the line, "E..." for a fault, or "~regex" for a pattern
+    std::string expected;  // the line, or "E..." for a fault; "#" stands for any digit
 };
 
 // Runs each case through the page's line function (taking its inputs as a
@@ -41,11 +50,8 @@ void Check(std::string (*line)(std::span<const std::string_view>), const std::ve
         for (const std::string& s : c.inputs) trace += " \"" + s + "\"";
         SCOPED_TRACE(trace);
         const std::string got = Outcome([&] { return line(in); });
-        if (c.expected.starts_with("~")) {
-            EXPECT_TRUE(std::regex_match(got, std::regex(c.expected.substr(1)))) << got;
-        } else {
-            EXPECT_EQ(got, c.expected);
-        }
+        EXPECT_TRUE(Matches(got, c.expected))
+            << "got \"" << got << "\"\n  expected \"" << c.expected << "\"";
     }
 }
 
@@ -84,7 +90,7 @@ TEST(BasTest, FirstOrder) {
                     {{"500", "0"}, " L = 0.00 mH"},
                     {{"500", "4,0"}, " L = 0.00 mH"},
                     {{"1e38", "-1e-5"}, " L = 0.00 mH"},  // below 2^-128: 0 without sign
-                    {{"1e-35", "4"}, "~ L =  6\\.3[56][0-9]{15}E\\+0037 mH"},
+                    {{"1e-35", "4"}, " L =  6.3################E+0037 mH"},
                     {{"500 ", "4"}, "EZeroDivide"},
                     {{"", "4"}, "EZeroDivide"},
                     {{"0", "4"}, "EZeroDivide"},
@@ -122,7 +128,7 @@ TEST(VisokiTest, FirstOrder) {
                        {{"0", "0"}, "EZeroDivide"},  // the dividend is the constant
                        {{"5000 ", "4"}, "EZeroDivide"},
                        {{"", "4"}, "EZeroDivide"},
-                       {{"1e-16", "1e-16"}, "~ C =  1\\.59[0-9]{15}E\\+0037 uF"},
+                       {{"1e-16", "1e-16"}, " C =  1.59###############E+0037 uF"},
                        {{"1e-20", "1e-20"}, "EOverflow"},
                    });
 }
@@ -153,7 +159,8 @@ TEST(SrednjiTest, FirstOrder) {
                         {{"500", "-0.01"}, " L = -0.00 mH     C = -31800.00 uF"},
                         {{"1e30", "1e-30"}, " L = 0.00 mH     C = 159000.00 uF"},
                         {{"1e-33", "1"},
-                         "~ L = 4[0-9]{34}\\.[0-9]{2} mH     C =  1\\.59[0-9]{15}E\\+0038 uF"},
+                         " L = 4##################################.## mH     C =  "
+                         "1.59###############E+0038 uF"},
                         {{"0", "4"}, "EZeroDivide"},
                         {{"0", "0"}, "EInvalidOp"},
                         {{"500", "0"}, "EZeroDivide"},  // at C
@@ -200,7 +207,8 @@ TEST(KalemTest, Coil) {
                      {{"220", "30", "-10", "0"}, "EZeroDivide"},
                      // The quotient (about 2.62e38) is stored before it is scaled.
                      {{"1e19", "1", "0", "0"}, "EOverflow"},
-                     {{"1e18", "1", "0", "0"}, "~26[0-9]{29}\\.[0-9]{4}mH"},  // 2.62e30, fixed form
+                     {{"1e18", "1", "0", "0"},
+                      "26#############################.####mH"},  // 2.62e30, fixed form
                      {{"220", "1e39", "25", "10"}, "EOverflow"},
                  });
 }

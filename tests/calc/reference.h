@@ -5,12 +5,13 @@
 // the library's fast code with these on many random inputs.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "convert.h"
@@ -76,30 +77,46 @@ Parsed Round(const F& x) {
 template <class F>
 Parsed StrToReal(std::string s) {
     if (s.size() > 255) s.resize(255);
-    static const std::regex syntax(
-        "( *)([+-]?)([0-9]*)(\\.([0-9]*))?([eE]([+-]?)([0-9]+|\\$[0-9A-Fa-f]+))?");
-    std::smatch m;
-    if (s.empty() || !std::regex_match(s, m, syntax)) return 0.0;
-    if (m[3].length() == 0 && !m[4].matched) return 0.0;  // no digit and no point
+    // Split the text into its parts; any part out of place leaves text over.
+    static const std::string kDigits = "0123456789";
+    static const std::string kHex = "0123456789ABCDEFabcdef";
+    std::size_t at = s.find_first_not_of(' ');
+    if (at == std::string::npos) return 0.0;
+    auto span = [&](const std::string& set) {
+        const std::size_t from = at;
+        at = std::min(s.find_first_not_of(set, at), s.size());
+        return s.substr(from, at - from);
+    };
+    auto next = [&](const char* chars) {
+        if (at < s.size() && std::strchr(chars, s[at]) != nullptr) return s[at++];
+        return '\0';
+    };
+    const bool negative = next("+-") == '-';
+    const std::string whole = span(kDigits);
+    const bool point = next(".") != '\0';
+    const std::string fraction = point ? span(kDigits) : "";
+    if (whole.empty() && !point) return 0.0;
     long exponent = 0;
-    if (m[6].matched) {
-        const std::string digits = m[8].str();
-        exponent = digits[0] == '$' ? std::strtol(digits.c_str() + 1, nullptr, 16)
-                                    : std::strtol(digits.c_str(), nullptr, 10);
+    if (next("eE") != '\0') {
+        const bool expNegative = next("+-") == '-';
+        const bool hex = next("$") != '\0';
+        const std::string digits = span(hex ? kHex : kDigits);
+        if (digits.empty()) return 0.0;
+        exponent = std::strtol(digits.c_str(), nullptr, hex ? 16 : 10);
         if (exponent > 4998) return 0.0;  // strtol saturates at LONG_MAX
-        if (m[7].str() == "-") exponent = -exponent;
+        if (expNegative) exponent = -exponent;
     }
+    if (at != s.size()) return 0.0;
     F x = 0;
-    const std::string digits = m[3].str() + m[5].str();
-    for (char c : digits) {
+    for (char c : whole + fraction) {
         x = x * F(10);
         x = x + F(c - '0');
     }
-    x = Scale(x, static_cast<int>(exponent - m[5].length()));
+    x = Scale(x, static_cast<int>(exponent - static_cast<long>(fraction.size())));
     using std::isinf;
     using std::isnan;
     if (isinf(x) || isnan(x)) return 0.0;
-    if (m[2].str() == "-") x = -x;
+    if (negative) x = -x;
     return Round(x);
 }
 
