@@ -37,23 +37,39 @@ void Form::ApplyFrame() {
     setFixedSize(size());
 }
 
+void Form::CentreOnScreen() {
+    const Application* app = Application::Instance();
+    const QRect screen =
+        app && app->Screen()
+            ? app->Screen()()
+            : (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QSize outer = frameGeometry().size();
+    move(std::max(0, (screen.width() - outer.width()) / 2),
+         std::max(0, (screen.height() - outer.height()) / 2));
+    centredFor_ = outer;
+}
+
 void Form::PlaceFirst() {
     if (placed_) return;
     placed_ = true;
     if (property("position").toString() == QLatin1String("screenCenter")) {
-        const Application* app = Application::Instance();
-        const QRect screen =
-            app && app->Screen()
-                ? app->Screen()()
-                : (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
-        const QSize outer = frameGeometry().size();
-        move(std::max(0, (screen.width() - outer.width()) / 2),
-             std::max(0, (screen.height() - outer.height()) / 2));
+        winId();  // the native window, whose frame some window systems know before it is shown
+        CentreOnScreen();
         return;
     }
     const QVariant left = property("designLeft");
     const QVariant top = property("designTop");
     if (left.isValid() && top.isValid()) move(left.toInt(), top.toInt());
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    // An X11 window manager frames a window only after it is shown, which moves
+    // the client area; centre it once more with the outer size it has now.
+    if (!centredFor_.isValid() || frameGeometry().size() == centredFor_) return;
+    centredFor_ = QSize();
+    CentreOnScreen();
+    centredFor_ = QSize();
 }
 
 void Form::Show() {
@@ -76,7 +92,8 @@ void Form::ShowFirst() {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    event->accept();  // hides the window; nothing asks, nothing is lost
+    centredFor_ = QSize();  // from now on the window stays where it is left
+    event->accept();        // hides the window; nothing asks, nothing is lost
     if (IsMain()) QCoreApplication::quit();
 }
 

@@ -57,12 +57,15 @@ class Form : public QMainWindow {
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     void ApplyFrame();
     void PlaceFirst();
+    void CentreOnScreen();
 
     bool placed_ = false;
+    QSize centredFor_;  // the outer size the first show centred, until its frame is known
     QList<QPointer<Form>> hiddenWhileMinimized_;
 };
 
