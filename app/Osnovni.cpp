@@ -2,23 +2,15 @@
 
 #include "Autor.h"
 #include "Bas.h"
+#include "Kalem.h"
+#include "Srednji.h"
+#include "Visoki.h"
 #include "ui_Osnovni.h"
 
 using kordax::gui::Application;
 using kordax::gui::Form;
 
 TfrmKordax10* frmKordax10 = nullptr;
-
-namespace {
-
-// Shows the window whose definition is named `name` ("TfrmSrednji"), if the
-// program has one yet; the menu items of windows still to come do nothing.
-void ShowWindowNamed(QLatin1StringView name) {
-    for (Form* f : Application::Instance()->Forms())
-        if (f->objectName() == name) return f->Show();
-}
-
-}  // namespace
 
 TfrmKordax10::TfrmKordax10()
     : ui(std::make_unique<Ui::TfrmKordax10>()),
@@ -55,15 +47,15 @@ void TfrmKordax10::mnuBasClick(QObject*) {
 }
 
 void TfrmKordax10::mnuSrednjiClick(QObject*) {
-    ShowWindowNamed(QLatin1StringView("TfrmSrednji"));
+    frmSrednji->Show();
 }
 
 void TfrmKordax10::mnuVisokiClick(QObject*) {
-    ShowWindowNamed(QLatin1StringView("TfrmVisoki"));
+    frmVisoki->Show();
 }
 
 void TfrmKordax10::mnuKalemClick(QObject*) {
-    ShowWindowNamed(QLatin1StringView("TfrmKalem"));
+    frmKalem->Show();
 }
 
 void TfrmKordax10::mnuAutorClick(QObject*) {

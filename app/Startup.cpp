@@ -8,8 +8,11 @@
 #include "Application.h"
 #include "Autor.h"
 #include "Bas.h"
+#include "Kalem.h"
 #include "Osnovni.h"
+#include "Srednji.h"
 #include "Theme.h"
+#include "Visoki.h"
 
 namespace kordax::app {
 
@@ -27,11 +30,12 @@ void PrepareQt() {
 }
 
 void CreateWindows(gui::Application& app) {
-    // The order of creation is fixed; the windows still to come take their
-    // places: frmVisoki after the main window, then frmBas, frmSrednji,
-    // frmKalem and AutorBox.
+    // The order of creation is fixed: the main window first.
     app.CreateForm(frmKordax10);
+    app.CreateForm(frmVisoki);
     app.CreateForm(frmBas);
+    app.CreateForm(frmSrednji);
+    app.CreateForm(frmKalem);
     app.CreateForm(AutorBox);
 }
 
