@@ -128,6 +128,9 @@ std::string TextOf(const QLineEdit* edit) {
 
 void SetText(QLineEdit* edit, std::string_view text) {
     edit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    // As in a native edit control, the caret goes to the start, so a line
+    // longer than the box shows its beginning.
+    edit->setCursorPosition(0);
 }
 
 }  // namespace kordax::gui

@@ -29,7 +29,8 @@ void ApplyDefinition(QWidget* root);
 // (Latin-1; others become "?"), at most the first 255.
 std::string TextOf(const QLineEdit* edit);
 
-// Replaces the whole text of an edit box with a single-byte text.
+// Replaces the whole text of an edit box with a single-byte text and puts the
+// caret at its start.
 void SetText(QLineEdit* edit, std::string_view text);
 
 inline constexpr int kMaxText = 255;
