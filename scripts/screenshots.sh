@@ -2,8 +2,9 @@
 # Screenshots of the program under Xvfb with the openbox window manager, saved
 # as PNG files in docs/screenshots/: main.png (the main window), bas-6.png and
 # bas-12.png (the low-pass window on each page, computed from its default
-# inputs). Builds the program first if needed, in build/screenshots (or in
-# $KORDAX_BUILD_DIR). Needs xvfb, xauth, openbox and imagemagick.
+# inputs), and so of the other calculators: visoki-6.png, visoki-12.png,
+# srednji-6.png, srednji-12.png and kalem.png. Builds the program first if
+# needed, in build/screenshots (or in $KORDAX_BUILD_DIR). Needs xvfb, xauth, openbox and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -42,6 +43,11 @@ session() {  # runs inside the X server
   step "" main.png
   step "bas 0" bas-6.png
   step "bas 1" bas-12.png
+  step "visoki 0" visoki-6.png
+  step "visoki 1" visoki-12.png
+  step "srednji 0" srednji-6.png
+  step "srednji 1" srednji-12.png
+  step "kalem" kalem.png
   echo quit >&"${DRIVER[1]}"
   wait "$DRIVER_PID" || true
   kill "$wm" 2>/dev/null || true

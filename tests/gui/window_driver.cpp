@@ -2,6 +2,8 @@
 // from standard input, one a line, answering "ok" when the windows have
 // painted. Used by scripts/screenshots.sh to bring each window into view.
 //   bas 0 | bas 1   show the low-pass window on that page and compute it
+//   visoki 0 | visoki 1, srednji 0 | srednji 1   the same for those windows
+//   kalem           show the coil window and compute it
 //   point X Y       move the mouse pointer to the screen point X,Y
 //   quit            close the main window
 #include <unistd.h>
@@ -14,8 +16,11 @@
 
 #include "Application.h"
 #include "Bas.h"
+#include "Kalem.h"
 #include "Osnovni.h"
+#include "Srednji.h"
 #include "Startup.h"
+#include "Visoki.h"
 
 namespace {
 
@@ -27,6 +32,19 @@ void Obey(const QString& line) {
         const int page = words[1].toInt();
         frmBas->TabbedNotebook1->setCurrentIndex(page);
         (page == 0 ? frmBas->IzracunajL : frmBas->IzracunajLC)->click();
+    } else if (words[0] == u"visoki" && words.size() == 2) {
+        frmVisoki->Show();
+        const int page = words[1].toInt();
+        frmVisoki->TabbedNotebook1->setCurrentIndex(page);
+        (page == 0 ? frmVisoki->IzracunajC : frmVisoki->IzracunajLC)->click();
+    } else if (words[0] == u"srednji" && words.size() == 2) {
+        frmSrednji->Show();
+        const int page = words[1].toInt();
+        frmSrednji->TabbedNotebook1->setCurrentIndex(page);
+        (page == 0 ? frmSrednji->IzracunajLC : frmSrednji->Izracunaj)->click();
+    } else if (words[0] == u"kalem") {
+        frmKalem->Show();
+        frmKalem->IzracunajL->click();
     } else if (words[0] == u"point" && words.size() == 3) {
         QCursor::setPos(words[1].toInt(), words[2].toInt());
     } else if (words[0] == u"quit") {
