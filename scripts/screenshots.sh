@@ -4,7 +4,8 @@
 # bas-12.png (the low-pass window on each page, computed from its default
 # inputs), and so of the other calculators: visoki-6.png, visoki-12.png,
 # srednji-6.png, srednji-12.png and kalem.png. Builds the program first if
-# needed, in build/screenshots (or in $KORDAX_BUILD_DIR). Needs xvfb, xauth, openbox and imagemagick.
+# needed, in build/screenshots (or in $KORDAX_BUILD_DIR). Needs xvfb, xauth,
+# openbox and imagemagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
