@@ -278,7 +278,8 @@ inline Real RoundQuotient(bool neg, std::uint64_t u, std::uint64_t v) {
 #if defined(__GNUC__) && defined(__x86_64__)
     __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(vn) : "cc");
 #else
-    const unsigned __int128 num = (static_cast<unsigned __int128>(hi) << 64) | lo;
+    __extension__ typedef unsigned __int128 U128;
+    const U128 num = (static_cast<U128>(hi) << 64) | lo;
     q = static_cast<std::uint64_t>(num / vn);
     r = static_cast<std::uint64_t>(num % vn);
 #endif
