@@ -158,6 +158,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
         const auto a = times_.find(ours), b = times_.find(theirs);
         if (a == times_.end() || b == times_.end() || a->second <= 0) return;
         const double ratio = b->second / a->second;
+        if (goal <= 0) {
+            std::printf("%-28s %6.2fx faster than %s\n", ours.c_str(), ratio, theirs.c_str());
+            return;
+        }
         std::printf("%-28s %6.2fx faster than %-12s (goal %.0fx: %s)\n", ours.c_str(), ratio,
                     theirs.c_str(), goal, ratio >= goal ? "met" : "NOT met");
     }
