@@ -6,7 +6,6 @@ KORDAX_RUN_PACKAGES=(
   cmake make g++                         # the build
   qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, moc/uic/rcc
   qt6-svg-dev libqt6svg6                 # the pictures are SVG
-  qt6-qpa-plugins                        # Qt's xcb (X11) and Wayland platform plugins
   libboost1.81-dev                       # software double-extended arithmetic
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
   fonts-wine                             # "System" and "MS Sans Serif" look-alikes
@@ -20,6 +19,11 @@ KORDAX_TEST_PACKAGES=(
   xvfb xauth openbox                     # a real X server and window manager for window tests
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
   groff-base                             # renders the manual page in its test
+)
+
+# The scripts that look at the program (screenshots.sh, bench-startup.sh).
+KORDAX_TOOL_PACKAGES=(
+  xvfb xauth openbox imagemagick x11-utils time
 )
 
 # kordax_need PKG...: installs those of the packages that are not installed yet.
