@@ -160,16 +160,6 @@ TEST_F(MainWindowTest, DefinitionOfTheWindow) {
     }
 }
 
-TEST_F(MainWindowTest, MenuItemsOfWindowsStillToComeDoNothing) {
-    for (QAction* a : {frmKordax10->mnuSrednji, frmKordax10->mnuVisoki, frmKordax10->mnuKalem})
-        a->trigger();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != frmKordax10 && qobject_cast<kordax::gui::Form*>(w)) {
-            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
-        }
-    EXPECT_TRUE(messages_.empty());
-}
-
 TEST_F(MainWindowTest, MinimisingHidesTheProgramAndRestoringBringsItBack) {
     frmBas->Show();
     QApplication::processEvents();
