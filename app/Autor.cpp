@@ -1,5 +1,6 @@
 #include "Autor.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -21,10 +22,19 @@ QRect BitButton::glyphRect() const {
     return QRect(QPoint(kMargin, (height() - size.height()) / 2), size);
 }
 
+bool BitButton::overstruck() const {
+    if (!font().bold()) return false;
+    const QString family = QFontInfo(font()).family();
+    if (QFontDatabase::isSmoothlyScalable(family)) return false;  // Qt emboldens outlines itself
+    for (const QString& style : QFontDatabase::styles(family))
+        if (QFontDatabase::weight(family, style) >= QFont::DemiBold) return false;
+    return true;
+}
+
 QRect BitButton::captionRect() const {
     const QFontMetrics fm = fontMetrics();
     const int left = glyphRect().right() + 1;
-    const int advance = fm.horizontalAdvance(QString(text()).remove(u'&'));
+    const int advance = fm.horizontalAdvance(QString(text()).remove(u'&')) + overstruck();
     return QRect(left + (width() - left - advance) / 2, (height() - fm.height()) / 2, advance,
                  fm.height());
 }
@@ -46,12 +56,15 @@ void BitButton::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(caption, Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop, text());
+    const int flags = Qt::TextShowMnemonic | Qt::AlignLeft | Qt::AlignTop;
+    p.drawText(caption, flags, text());
+    if (overstruck()) p.drawText(caption.translated(1, 0), flags, text());
+    // The dotted focus rectangle around the caption.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = caption.adjusted(-2, -1, 2, 1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        QPen dots(palette().color(QPalette::ButtonText));
+        dots.setDashPattern({1, 1});
+        p.setPen(dots);
+        p.drawRect(caption.adjusted(-2, -2, 1, 1));
     }
 }
 

@@ -32,6 +32,10 @@ class BitButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // A bold caption in a font without a bold face (a bitmap font) is drawn
+    // twice, the second time one pixel to the right, one pixel wider.
+    bool overstruck() const;
+
     QSvgRenderer glyph_;
     QSvgRenderer greyed_;
 };

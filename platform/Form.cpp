@@ -62,14 +62,16 @@ void Form::PlaceFirst() {
     if (left.isValid() && top.isValid()) move(left.toInt(), top.toInt());
 }
 
-void Form::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    // An X11 window manager frames a window only after it is shown, which moves
-    // the client area; centre it once more with the outer size it has now.
-    if (!centredFor_.isValid() || frameGeometry().size() == centredFor_) return;
-    centredFor_ = QSize();
-    CentreOnScreen();
-    centredFor_ = QSize();
+bool Form::event(QEvent* event) {
+    // An X11 window manager frames a window only after it is shown, and by its
+    // first paint the frame is known: centre it once more by its outer size.
+    if (centredFor_.isValid() &&
+        (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) &&
+        frameGeometry().size() != centredFor_) {
+        CentreOnScreen();
+        centredFor_ = QSize();
+    }
+    return QMainWindow::event(event);
 }
 
 void Form::Show() {

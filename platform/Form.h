@@ -57,7 +57,7 @@ class Form : public QMainWindow {
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void ApplyFrame();

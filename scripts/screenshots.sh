@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the program under Xvfb with the openbox window manager, saved
-# as PNG files in docs/screenshots/: main.png (the main window), bas-6.png and
+# as PNG files in docs/screenshots/: main.png (the main window), autor.png (the
+# About dialog over it), bas-6.png and
 # bas-12.png (the low-pass window on each page, computed from its default
 # inputs), and so of the other calculators: visoki-6.png, visoki-12.png,
 # srednji-6.png, srednji-12.png and kalem.png. Builds the program first if
@@ -42,6 +43,8 @@ session() {  # runs inside the X server
     echo "saved docs/screenshots/$2"
   }
   step "" main.png
+  step "autor" autor.png
+  echo nazad >&"${DRIVER[1]}" && read -r -t 20 answer <&"${DRIVER[0]}"  # closes it again
   step "bas 0" bas-6.png
   step "bas 1" bas-12.png
   step "visoki 0" visoki-6.png

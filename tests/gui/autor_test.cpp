@@ -343,17 +343,27 @@ bool IsDark(QRgb c) {
     return qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60;
 }
 
-// The columns in [from, to) with a pixel that passes `test`: first and last.
-std::pair<int, int> Columns(const QImage& img, int from, int to, bool (*test)(QRgb)) {
+// The columns in [from, to) with a pixel that passes `test` in rows [top,
+// bottom): first and last, -1 for none.
+std::pair<int, int> Columns(const QImage& img, int from, int to, bool (*test)(QRgb), int top = 0,
+                            int bottom = -1) {
+    if (bottom < 0) bottom = img.height();
     int first = -1, last = -1;
     for (int x = from; x < to; ++x)
-        for (int y = 0; y < img.height(); ++y)
+        for (int y = top; y < bottom; ++y)
             if (test(img.pixel(x, y))) {
                 if (first < 0) first = x;
                 last = x;
                 break;
             }
     return {first, last};
+}
+
+int CountIn(const QImage& img, const QRect& area, bool (*test)(QRgb)) {
+    int n = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y) n += test(img.pixel(x, y));
+    return n;
 }
 
 TEST_F(AutorTest, PanelDrawsAnEngravedFrameOnTheButtonFace) {
@@ -387,6 +397,7 @@ TEST_F(AutorTest, ButtonDrawsTheGlyphAtTheLeftAndCentresTheCaptionBesideIt) {
     ChooseAutor();
     kordax::app::BitButton* button = AutorBox->OKButton;
     EXPECT_EQ(button->glyphRect(), QRect(2, 4, 18, 18));
+    button->clearFocus();  // without the focus rectangle first
 
     const QImage img = button->grab().toImage();
     ASSERT_EQ(img.size(), QSize(77, 27));
@@ -396,16 +407,42 @@ TEST_F(AutorTest, ButtonDrawsTheGlyphAtTheLeftAndCentresTheCaptionBesideIt) {
     EXPECT_LE(tickLeft, 4);
     EXPECT_LE(tickRight, 19);
     // The black caption, right of the glyph, centred between it and the right
-    // edge (one pixel for rounding and the letters' side bearings).
-    const auto [textLeft, textRight] = Columns(img, 21, img.width() - 3, IsDark);
-    ASSERT_GT(textLeft, 0);
+    // edge (two pixels for rounding and the letters' side bearings). The rows
+    // of the button's own edges are left out.
+    const QRect inside(21, 4, 77 - 21 - 4, 27 - 8);
+    const auto [textLeft, textRight] =
+        Columns(img, inside.left(), inside.right() + 1, IsDark, inside.top(), inside.bottom() + 1);
+    ASSERT_GT(textLeft, 25);  // not the edge of the button
     const int spaceLeft = textLeft - 20, spaceRight = 77 - 1 - textRight;
     EXPECT_LE(std::abs(spaceLeft - spaceRight), 2) << spaceLeft << " vs " << spaceRight;
+    EXPECT_TRUE(button->captionRect().contains(QRect(textLeft, 10, textRight - textLeft + 1, 5)));
+
+    // Bold: more ink than the regular weight of the same font.
+    const int boldInk = CountIn(img, inside, IsDark);
+    const QFont bold = button->font();
+    QFont regular = bold;
+    regular.setBold(false);
+    button->setFont(regular);
+    const int regularInk = CountIn(button->grab().toImage(), inside, IsDark);
+    button->setFont(bold);
+    EXPECT_GT(boldInk, regularInk + regularInk / 4) << boldInk << " vs " << regularInk;
+
+    // Focused: a dotted rectangle around the caption.
+    const QRect caption = button->captionRect();
+    const QRect leftOfCaption(caption.left() - 2, caption.top(), 1, caption.height());
+    EXPECT_EQ(CountIn(img, leftOfCaption, IsDark), 0);
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    const QImage focused = button->grab().toImage();
+    const int dots = CountIn(focused, leftOfCaption, IsDark);
+    EXPECT_GE(dots, caption.height() / 2 - 1);
+    EXPECT_LT(dots, caption.height());  // dotted, not a line
 
     // Disabled, the greyed glyph: no green left.
     button->setEnabled(false);
     const QImage greyed = button->grab().toImage();
     EXPECT_EQ(Columns(greyed, 0, greyed.width(), IsGreen).first, -1);
+    EXPECT_GT(Columns(greyed, 0, 21, [](QRgb c) { return qGray(c) < 150; }).first, -1);
     button->setEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 //   bas 0 | bas 1   show the low-pass window on that page and compute it
 //   visoki 0 | visoki 1, srednji 0 | srednji 1   the same for those windows
 //   kalem           show the coil window and compute it
+//   autor | nazad   choose "&Autor" in the menu; press the About dialog's "Nazad"
 //   point X Y       move the mouse pointer to the screen point X,Y
 //   quit            close the main window
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 
 #include "Application.h"
+#include "Autor.h"
 #include "Bas.h"
 #include "Kalem.h"
 #include "Osnovni.h"
@@ -32,6 +34,10 @@ void Obey(const QString& line) {
         const int page = words[1].toInt();
         frmBas->TabbedNotebook1->setCurrentIndex(page);
         (page == 0 ? frmBas->IzracunajL : frmBas->IzracunajLC)->click();
+    } else if (words[0] == u"autor") {
+        frmKordax10->mnuAutor->trigger();
+    } else if (words[0] == u"nazad") {
+        AutorBox->OKButton->click();
     } else if (words[0] == u"visoki" && words.size() == 2) {
         frmVisoki->Show();
         const int page = words[1].toInt();
