@@ -41,6 +41,10 @@ struct ScreenCase {
     QPoint at;  // where the frame's top left corner goes
 };
 
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.screen.width() << "x" << c.screen.height() << " -> " << c.at.x() << "," << c.at.y();
+}
+
 class AutorCentringTest : public AutorTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 // The offscreen platform frames a window with 2 pixels on each side, so the
@@ -86,12 +90,13 @@ TEST_F(AutorTest, ComesBackWhereItWasLeftAfterEveryWayOfClosing) {
     const struct {
         QPoint movedTo;
         std::function<void()> close;
+        bool hides;
         const char* what;
     } cases[] = {
-        {{40, 30}, [] { AutorBox->OKButton->click(); }, "Nazad"},
-        {{600, 500}, [] { AutorBox->close(); }, "close command"},
-        {{0, 0}, [] { QTest::keyClick(AutorBox->windowHandle(), Qt::Key_Return); }, "Enter"},
-        {{123, 45}, [] { /* not closed: shown again while visible */ }, "still visible"},
+        {{40, 30}, [] { AutorBox->OKButton->click(); }, true, "Nazad"},
+        {{600, 500}, [] { AutorBox->close(); }, true, "close command"},
+        {{0, 0}, [] { QTest::keyClick(AutorBox->windowHandle(), Qt::Key_Return); }, true, "Enter"},
+        {{123, 45}, [] {}, false, "not closed: chosen again while visible"},
     };
     ChooseAutor();
     ASSERT_EQ(AutorBox->pos(), QPoint(348, 273));
@@ -99,6 +104,8 @@ TEST_F(AutorTest, ComesBackWhereItWasLeftAfterEveryWayOfClosing) {
         SCOPED_TRACE(c.what);
         AutorBox->move(c.movedTo);
         c.close();
+        QApplication::processEvents();
+        EXPECT_EQ(AutorBox->isVisible(), !c.hides);
         ChooseAutor();
         EXPECT_TRUE(AutorBox->isVisible());
         EXPECT_EQ(AutorBox->pos(), c.movedTo);
