@@ -10,6 +10,15 @@
 #include "faults.h"
 #include "reference.h"
 
+// The formats as named types, so that the test names read ReferenceTest.X<X87>
+// rather than spelling out Boost's template.
+struct X87 {
+    using F = long double;
+};
+struct Software {
+    using F = kordax::detail::SoftExt;
+};
+
 namespace kordax {
 namespace {
 
@@ -29,24 +38,18 @@ reference::Parsed Fast(const std::string& s) {
     }
 }
 
-template <class F>
+template <class Format>
 class ReferenceTest : public ::testing::Test {};
 
 #if KORDAX_HAVE_X87_LONG_DOUBLE
-using Formats = ::testing::Types<long double, detail::SoftExt>;
+using Formats = ::testing::Types<X87, Software>;
 #else
-using Formats = ::testing::Types<detail::SoftExt>;
+using Formats = ::testing::Types<Software>;
 #endif
-struct FormatNames {
-    template <class F>
-    static std::string GetName(int) {
-        return std::is_same_v<F, detail::SoftExt> ? "Software" : "X87";
-    }
-};
-TYPED_TEST_SUITE(ReferenceTest, Formats, FormatNames);
+TYPED_TEST_SUITE(ReferenceTest, Formats);
 
 TYPED_TEST(ReferenceTest, StrToRealMatchesOnRandomTexts) {
-    using F = TypeParam;
+    using F = typename TypeParam::F;
     reference::TextMaker texts(20240601);
     int overflows = 0, zeros = 0, mismatches = 0;
     const int n = Count(200000);
@@ -71,7 +74,7 @@ TYPED_TEST(ReferenceTest, StrToRealMatchesOnRandomTexts) {
 }
 
 TYPED_TEST(ReferenceTest, RealToStrMatchesOnRandomValues) {
-    using F = TypeParam;
+    using F = typename TypeParam::F;
     reference::RealMaker values(77);
     std::mt19937 rng(5);
     int mismatches = 0;
@@ -92,7 +95,7 @@ TYPED_TEST(ReferenceTest, RealToStrMatchesOnRandomValues) {
 }
 
 TYPED_TEST(ReferenceTest, RoundMatchesOnRandomNumbers) {
-    using F = TypeParam;
+    using F = typename TypeParam::F;
     using std::ldexp;
     std::mt19937_64 rng(99);
     int mismatches = 0;
