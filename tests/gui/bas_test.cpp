@@ -3,96 +3,74 @@
 // tab order and accessible names.
 #include <QAccessible>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTimer>
-#include <QToolTip>
 
 #include "Bas.h"
 #include "Hints.h"
 #include "Osnovni.h"
 #include "Theme.h"
+#include "calc_window_checks.h"
 #include "fixture.h"
 
 namespace {
 
 using kordax::gui::DesignFont;
 
-struct Case {
-    int page;  // 0: "6db/oct", 1: "12db/oct"
-    QString fp;
-    QString z;
-    QString line;     // the result line, or empty for a fault
-    QString message;  // the fault's message box text
-};
-
-class BasTest : public WindowsTest {
+class BasTest : public CalcWindowTest {
   protected:
+    // Page 0, "6db/oct": Fp and Z give L. Page 1, "12db/oct": Fp and Z give L and C.
+    static std::vector<CalcPage> Pages() {
+        return {
+            {frmBas->TabbedNotebook1,
+             0,
+             {frmBas->Edit1, frmBas->Edit2},
+             frmBas->IzracunajL,
+             frmBas->Edit3},
+            {frmBas->TabbedNotebook1,
+             1,
+             {frmBas->Edit4, frmBas->Edit5},
+             frmBas->IzracunajLC,
+             frmBas->Edit6},
+        };
+    }
     // Types the inputs of a page, presses its button and returns the result field.
-    QLineEdit* Compute(int page, const QString& fp, const QString& z) {
-        frmBas->TabbedNotebook1->setCurrentIndex(page);
-        (page == 0 ? frmBas->Edit1 : frmBas->Edit4)->setText(fp);
-        (page == 0 ? frmBas->Edit2 : frmBas->Edit5)->setText(z);
-        (page == 0 ? frmBas->IzracunajL : frmBas->IzracunajLC)->click();
-        return page == 0 ? frmBas->Edit3 : frmBas->Edit6;
+    static QLineEdit* Compute(int page, const QString& fp, const QString& z) {
+        return Enter(Pages()[page], {fp, z});
     }
 };
-
-const QString kDivZero = QStringLiteral("Floating point division by zero.");
-const QString kInvalid = QStringLiteral("Invalid floating point operation.");
-const QString kOverflow = QStringLiteral("Floating point overflow.");
 
 TEST_F(BasTest, ResultLinesAndFaultsOfBothPages) {
-    const Case cases[] = {
-        {0, "500", "4", " L = 1.27 mH", {}},
-        {0, "5088", "4", " L = 0.13 mH", {}},
-        {0, "-500", "4", " L = -1.27 mH", {}},
-        {0, "1000000", "-4", " L = -0.00 mH", {}},
-        {0, "500", "0", " L = 0.00 mH", {}},
-        {0, "-500", "0", " L = 0.00 mH", {}},
-        {0, "   500", "4", " L = 1.27 mH", {}},
-        {0, "5e2", "4", " L = 1.27 mH", {}},
-        {0, "+500", "4", " L = 1.27 mH", {}},
-        {0, "500", "4,0", " L = 0.00 mH", {}},
-        {0, "1e38", "-1e-5", " L = 0.00 mH", {}},
-        {0, "500 ", "4", {}, kDivZero},
-        {0, "", "4", {}, kDivZero},
-        {0, "500 Hz", "4", {}, kDivZero},
-        {0, "0", "0", {}, kInvalid},
-        {0, "1e-38", "4", {}, kOverflow},
-        {0, "1e39", "4", {}, kOverflow},
-        {1, "500", "4", " L = 1.80 mH     C = 56.00 uF", {}},
-        {1, "-500", "4", " L = -1.80 mH     C = -56.00 uF", {}},
-        {1, "1000", "8", " L = 1.80 mH     C = 14.00 uF", {}},
-        {1, "1000000", "8", " L = 0.00 mH     C = 0.01 uF", {}},
-        {1, "500", "0", {}, kDivZero},
-        {1, "0", "4", {}, kDivZero},
-        {1, "0", "0", {}, kInvalid},
-        {1, "1e39", "4", {}, kOverflow},
+    const std::vector<CalcCase> cases = {
+        {0, {"500", "4"}, Line(" L = 1.27 mH")},
+        {0, {"5088", "4"}, Line(" L = 0.13 mH")},
+        {0, {"-500", "4"}, Line(" L = -1.27 mH")},
+        {0, {"1000000", "-4"}, Line(" L = -0.00 mH")},
+        {0, {"500", "0"}, Line(" L = 0.00 mH")},
+        {0, {"-500", "0"}, Line(" L = 0.00 mH")},
+        {0, {"   500", "4"}, Line(" L = 1.27 mH")},
+        {0, {"5e2", "4"}, Line(" L = 1.27 mH")},
+        {0, {"+500", "4"}, Line(" L = 1.27 mH")},
+        {0, {"500", "4,0"}, Line(" L = 0.00 mH")},
+        {0, {"1e38", "-1e-5"}, Line(" L = 0.00 mH")},
+        {0, {"500 ", "4"}, Fault(kDivZero)},
+        {0, {"", "4"}, Fault(kDivZero)},
+        {0, {"500 Hz", "4"}, Fault(kDivZero)},
+        {0, {"0", "0"}, Fault(kInvalid)},
+        {0, {"1e-38", "4"}, Fault(kOverflow)},
+        {0, {"1e39", "4"}, Fault(kOverflow)},
+        {1, {"500", "4"}, Line(" L = 1.80 mH     C = 56.00 uF")},
+        {1, {"-500", "4"}, Line(" L = -1.80 mH     C = -56.00 uF")},
+        {1, {"1000", "8"}, Line(" L = 1.80 mH     C = 14.00 uF")},
+        {1, {"1000000", "8"}, Line(" L = 0.00 mH     C = 0.01 uF")},
+        {1, {"500", "0"}, Fault(kDivZero)},
+        {1, {"0", "4"}, Fault(kDivZero)},
+        {1, {"0", "0"}, Fault(kInvalid)},
+        {1, {"1e39", "4"}, Fault(kOverflow)},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QStringLiteral("page %1, Fp \"%2\", Z \"%3\"")
-                         .arg(c.page)
-                         .arg(c.fp, c.z)
-                         .toStdString());
-        QLineEdit* result = c.page == 0 ? frmBas->Edit3 : frmBas->Edit6;
-        result->setText(QStringLiteral("previous"));
-        messages_.clear();
-        Compute(c.page, c.fp, c.z);
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(result->text(), c.line);
-            EXPECT_TRUE(messages_.empty());
-        } else {
-            EXPECT_EQ(result->text(), "previous");  // a fault writes nothing
-            ASSERT_EQ(messages_.size(), 1u);
-            EXPECT_EQ(messages_[0].text, c.message);
-            EXPECT_EQ(messages_[0].caption, "Kordax10");
-        }
-        // The inputs stay as typed, and the other page is never touched.
-        EXPECT_EQ((c.page == 0 ? frmBas->Edit1 : frmBas->Edit4)->text(), c.fp);
-    }
+    RunCases(frmBas, Pages(), cases);
 }
 
 TEST_F(BasTest, PagesAreIndependent) {
@@ -162,7 +140,7 @@ TEST_F(BasTest, FaultShowsAnApplicationModalStopBox) {
     poll.stop();
 
     EXPECT_EQ(text, kDivZero);
-    EXPECT_EQ(caption, "Kordax10");
+    EXPECT_EQ(caption, kFaultCaption);
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(modality, Qt::ApplicationModal);
@@ -194,10 +172,7 @@ TEST_F(BasTest, MenuShowsOneWindowAndClosingKeepsEverything) {
     EXPECT_EQ(frmBas->Edit6->text(), " L = 1.80 mH     C = 14.00 uF");
     EXPECT_EQ(frmBas->pos(), QPoint(150, 80));
 
-    int windows = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        windows += qobject_cast<TfrmBas*>(w) != nullptr;
-    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(TopLevelCount<TfrmBas>(), 1);
 }
 
 TEST_F(BasTest, StaysAboveTheMainWindowButNotAboveEverything) {
@@ -212,20 +187,9 @@ TEST_F(BasTest, LayoutAsDesigned) {
     frmBas->Show();
     QApplication::processEvents();
     EXPECT_EQ(frmBas->windowTitle(), "Bas");
-    EXPECT_EQ(frmBas->size(), QSize(427, 273));
-    auto* nb = frmBas->TabbedNotebook1;
-    EXPECT_EQ(nb->geometry(), QRect(0, 0, 427, 273));
-    EXPECT_EQ(nb->count(), 2);
-    EXPECT_EQ(nb->tabText(0), "6db/oct");
-    EXPECT_EQ(nb->tabText(1), "12db/oct");
-    for (int page = 0; page < 2; ++page)
-        EXPECT_EQ(nb->widget(page)->mapTo(nb, QPoint(0, 0)), QPoint(5, 26)) << page;
+    ExpectCrossoverNotebook(frmBas, frmBas->TabbedNotebook1);
 
-    const struct {
-        QWidget* w;
-        QRect geometry;
-        QString text;
-    } controls[] = {
+    ExpectDesigned({
         {frmBas->Image1, {160, 10, 236, 177}, {}},
         {frmBas->Panel1, {10, 10, 120, 20}, "Prelomna frekvenca"},
         {frmBas->Panel2, {10, 30, 30, 20}, "Fp ="},
@@ -248,40 +212,19 @@ TEST_F(BasTest, LayoutAsDesigned) {
         {frmBas->Edit5, {40, 75, 60, 20}, "4"},
         {frmBas->Edit6, {10, 205, 391, 24}, ""},
         {frmBas->IzracunajLC, {10, 155, 120, 30}, "Izracunaj LC"},
-    };
-    for (const auto& c : controls) {
-        SCOPED_TRACE(c.w->objectName().toStdString());
-        EXPECT_EQ(c.w->geometry(), c.geometry);
-        if (auto* panel = qobject_cast<QLabel*>(c.w)) {
-            EXPECT_EQ(panel->text(), c.text);
-            EXPECT_EQ(panel->focusPolicy(), Qt::NoFocus);
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(c.w)) {
-            EXPECT_EQ(edit->text(), c.text);
-            EXPECT_FALSE(edit->isReadOnly());
-        }
-        if (auto* button = qobject_cast<QPushButton*>(c.w)) {
-            EXPECT_EQ(button->text(), c.text);
-            EXPECT_FALSE(button->isDefault());
-        }
-    }
+    });
 }
 
 TEST_F(BasTest, FontsAndColoursAsDesigned) {
-    const QFont arial = DesignFont(u"Arial", -11);
     const QFont system = DesignFont(u"System", -13);
-    for (QWidget* w :
-         {static_cast<QWidget*>(frmBas->Panel1), static_cast<QWidget*>(frmBas->Panel12),
-          static_cast<QWidget*>(frmBas->Edit1), static_cast<QWidget*>(frmBas->Edit5)}) {
-        EXPECT_EQ(w->font(), arial) << w->objectName().toStdString();
-        EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(Qt::black));
-    }
+    ExpectFontWithBlackText({frmBas->Panel1, frmBas->Panel12, frmBas->Edit1, frmBas->Edit5},
+                            DesignFont(u"Arial", -11));
     for (QWidget* w : {static_cast<QWidget*>(frmBas->Edit3), static_cast<QWidget*>(frmBas->Edit6),
                        static_cast<QWidget*>(frmBas->IzracunajL)})
         EXPECT_EQ(w->font(), system) << w->objectName().toStdString();
     EXPECT_EQ(frmBas->TabbedNotebook1->tabBar()->font(), DesignFont(u"MS Sans Serif", -11));
-    for (QLineEdit* e : {frmBas->Edit1, frmBas->Edit3, frmBas->Edit6})
-        EXPECT_EQ(e->palette().color(QPalette::Base), kordax::gui::NamedColor(u"menu"));
+    ExpectFieldColour({frmBas->Edit1, frmBas->Edit3, frmBas->Edit6},
+                      kordax::gui::NamedColor(u"menu"));
     EXPECT_EQ(frmBas->Panel1->palette().color(QPalette::Window),
               kordax::gui::NamedColor(u"buttonFace"));
 }
@@ -298,30 +241,14 @@ TEST_F(BasTest, TooltipsOnlyOnTheFirstSchematicAndItsButton) {
     frmKordax10->ShowFirst();
     frmBas->Show();
     QApplication::processEvents();
-    QHelpEvent none(QEvent::ToolTip, QPoint(5, 5), frmBas->Edit1->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(frmBas->Edit1, &none);
-    EXPECT_FALSE(QToolTip::isVisible());
-    const QPoint at = frmBas->Image1->mapToGlobal(QPoint(20, 20));
-    QHelpEvent event(QEvent::ToolTip, QPoint(20, 20), at);
-    QApplication::sendEvent(frmBas->Image1, &event);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), "Upisi Fp i Z");
-    QToolTip::hideText();
+    ExpectTooltipOnRest(frmBas->Edit1, {5, 5}, "");
+    ExpectTooltipOnRest(frmBas->Image1, {20, 20}, "Upisi Fp i Z");
 }
 
 TEST_F(BasTest, TabOrder) {
-    QStringList order;
-    QWidget* w = frmBas->TabbedNotebook1;
-    do {
-        // Qt's own parts of the notebook (tab bar, scroll buttons) are left out.
-        const bool qtPart =
-            w->objectName().startsWith("qt_") || w->parentWidget()->objectName().startsWith("qt_");
-        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == frmBas && !qtPart)
-            order << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != frmBas->TabbedNotebook1);
-    EXPECT_EQ(order, QStringList({"TabbedNotebook1", "Edit1", "Edit2", "IzracunajL", "Edit3",
-                                  "Edit4", "Edit5", "Edit6", "IzracunajLC"}));
+    EXPECT_EQ(TabOrder(frmBas, frmBas->TabbedNotebook1),
+              QStringList({"TabbedNotebook1", "Edit1", "Edit2", "IzracunajL", "Edit3", "Edit4",
+                           "Edit5", "Edit6", "IzracunajLC"}));
 }
 
 TEST_F(BasTest, FieldsAndButtonsHaveAccessibleNames) {

@@ -2,10 +2,7 @@
 // layout, fonts and colours, no hints, and the tab order.
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHelpEvent>
-#include <QToolTip>
 
-#include "Bas.h"
 #include "Hints.h"
 #include "Kalem.h"
 #include "Osnovni.h"
@@ -18,27 +15,26 @@ namespace {
 using kordax::gui::DesignFont;
 using kordax::gui::NamedColor;
 
-const QString kDivZero = QStringLiteral("Floating point division by zero.");
-const QString kInvalid = QStringLiteral("Invalid floating point operation.");
-const QString kOverflow = QStringLiteral("Floating point overflow.");
-
-class KalemTest : public WindowsTest {
+class KalemTest : public CalcWindowTest {
   protected:
     void SetUp() override {
-        WindowsTest::SetUp();
+        CalcWindowTest::SetUp();
         frmKalem->Show();
         QApplication::processEvents();
     }
-    // Types N, d0, l and h, presses "Izracunaj L" and returns the result field.
-    QLineEdit* Compute(const QString& n, const QString& d0, const QString& l, const QString& h) {
-        Type(frmKalem->Edit1, n);
-        Type(frmKalem->Edit2, d0);
-        Type(frmKalem->Edit3, l);
-        Type(frmKalem->Edit4, h);
-        Press(frmKalem->IzracunajL);
-        return frmKalem->Edit5;
+    // The window's one page, without a notebook: N, d0, l and h give L.
+    static std::vector<CalcPage> Pages() {
+        return {{nullptr,
+                 0,
+                 {frmKalem->Edit1, frmKalem->Edit2, frmKalem->Edit3, frmKalem->Edit4},
+                 frmKalem->IzracunajL,
+                 frmKalem->Edit5}};
     }
-    QString panel() { return frmKordax10->ploUputstvo->text(); }
+    // Types N, d0, l and h, presses "Izracunaj L" and returns the result field.
+    static QLineEdit* Compute(const QString& n, const QString& d0, const QString& l,
+                              const QString& h) {
+        return Enter(Pages()[0], {n, d0, l, h});
+    }
 };
 
 TEST_F(KalemTest, InitialTextsGiveTheDesignedLine) {
@@ -51,47 +47,25 @@ TEST_F(KalemTest, InitialTextsGiveTheDesignedLine) {
 }
 
 TEST_F(KalemTest, ResultLinesAndFaults) {
-    const struct {
-        QString n, d0, l, h;
-        QString line;     // the result line, or empty for a fault
-        QString message;  // the fault's message box text
-    } cases[] = {
-        {"100", "20", "10", "5", "0.1572mH", {}},  // the quotient is exactly 157200
-        {"400", "50", "40", "15", "4.7636mH", {}},
-        {"220", "35", "0", "0", "4.4383mH", {}},
-        {"0", "35", "25", "10", "0.0000mH", {}},
-        {"-220", "35", "25", "10", "1.0838mH", {}},
-        {"220", "35", "25", "-10", "2.0262mH", {}},
-        {"220", "35", "25", "10 ", "1.4122mH", {}},   // h counts as 0
-        {"220", "35,5", "25", "10", "0.0000mH", {}},  // d0 counts as 0
-        {"5", "1", "1", "1", "0.0000mH", {}},
-        {"  220", "3.5e1", "+25", "10", "1.0838mH", {}},
-        {"", "", "", "", {}, kInvalid},
-        {"0", "30", "-10", "0", {}, kInvalid},
-        {"220", "30", "-10", "0", {}, kDivZero},
-        {"1e19", "1", "0", "0", {}, kOverflow},  // the quotient, though L would fit
-        {"220", "35", "1e39", "10", {}, kOverflow},
-        {"1e39", "", "", "", {}, kOverflow},  // N is read first
+    const std::vector<CalcCase> cases = {
+        {0, {"100", "20", "10", "5"}, Line("0.1572mH")},  // the quotient is exactly 157200
+        {0, {"400", "50", "40", "15"}, Line("4.7636mH")},
+        {0, {"220", "35", "0", "0"}, Line("4.4383mH")},
+        {0, {"0", "35", "25", "10"}, Line("0.0000mH")},
+        {0, {"-220", "35", "25", "10"}, Line("1.0838mH")},
+        {0, {"220", "35", "25", "-10"}, Line("2.0262mH")},
+        {0, {"220", "35", "25", "10 "}, Line("1.4122mH")},   // h counts as 0
+        {0, {"220", "35,5", "25", "10"}, Line("0.0000mH")},  // d0 counts as 0
+        {0, {"5", "1", "1", "1"}, Line("0.0000mH")},
+        {0, {"  220", "3.5e1", "+25", "10"}, Line("1.0838mH")},
+        {0, {"", "", "", ""}, Fault(kInvalid)},
+        {0, {"0", "30", "-10", "0"}, Fault(kInvalid)},
+        {0, {"220", "30", "-10", "0"}, Fault(kDivZero)},
+        {0, {"1e19", "1", "0", "0"}, Fault(kOverflow)},  // the quotient, though L would fit
+        {0, {"220", "35", "1e39", "10"}, Fault(kOverflow)},
+        {0, {"1e39", "", "", ""}, Fault(kOverflow)},  // N is read first
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("N \"%1\", d0 \"%2\", l \"%3\", h \"%4\"")
-                         .arg(c.n, c.d0, c.l, c.h)
-                         .toStdString());
-        frmKalem->Edit5->setText(QStringLiteral("previous"));
-        messages_.clear();
-        const QLineEdit* result = Compute(c.n, c.d0, c.l, c.h);
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(result->text(), c.line);
-            EXPECT_TRUE(messages_.empty());
-        } else {
-            EXPECT_EQ(result->text(), "previous");  // a fault writes nothing
-            ASSERT_EQ(messages_.size(), 1u);
-            EXPECT_EQ(messages_[0].text, c.message);
-            EXPECT_EQ(messages_[0].caption, "Kordax10");
-        }
-        EXPECT_EQ(frmKalem->Edit1->text(), c.n);
-        EXPECT_EQ(frmKalem->Edit4->text(), c.h);
-    }
+    RunCases(frmKalem, Pages(), cases);
 }
 
 TEST_F(KalemTest, CorrectingTheInputAfterAFaultWritesTheNewLine) {
@@ -108,31 +82,16 @@ TEST_F(KalemTest, CorrectingTheInputAfterAFaultWritesTheNewLine) {
 TEST_F(KalemTest, MenuShowsOneWindowAtTheFrontAndClosingKeepsEverything) {
     frmKalem->close();
     frmKordax10->ShowFirst();
-    frmKordax10->mnuBas->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), frmBas);
-    frmKordax10->mnuKalem->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(frmKalem->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), frmKalem);
+    PickFromTheMenuOverAnother(frmKordax10->mnuKalem, frmKalem, 1);
 
     Compute("100", "20", "10", "5");
     frmKalem->close();
     EXPECT_FALSE(frmKalem->isVisible());
-    frmKordax10->mnuBas->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), frmBas);
-    frmKordax10->mnuKalem->trigger();
-    frmKordax10->mnuKalem->trigger();
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), frmKalem);
+    PickFromTheMenuOverAnother(frmKordax10->mnuKalem, frmKalem, 2);
     EXPECT_EQ(frmKalem->Edit1->text(), "100");
     EXPECT_EQ(frmKalem->Edit5->text(), "0.1572mH");
 
-    int windows = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        windows += qobject_cast<TfrmKalem*>(w) != nullptr;
-    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(TopLevelCount<TfrmKalem>(), 1);
     EXPECT_EQ(frmKalem->parentWidget(), frmKordax10);
     EXPECT_EQ(frmKalem->windowType(), Qt::Tool);
 }
@@ -199,16 +158,11 @@ TEST_F(KalemTest, FontsAndColoursAsDesigned) {
         EXPECT_EQ(p->palette().color(QPalette::Window), NamedColor(u"buttonFace"));
         EXPECT_EQ(p->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
-    const QFont arial11 = DesignFont(u"Arial", -11);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{frmKalem->Label1, frmKalem->Label2, frmKalem->Label3,
-                                         frmKalem->Label4, frmKalem->Edit1, frmKalem->Edit2,
-                                         frmKalem->Edit3, frmKalem->Edit4, frmKalem->IzracunajL}) {
-        EXPECT_EQ(w->font(), arial11) << w->objectName().toStdString();
-        EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(Qt::black));
-    }
-    for (QLineEdit* e : {frmKalem->Edit1, frmKalem->Edit4, frmKalem->Edit5})
-        EXPECT_EQ(e->palette().color(QPalette::Base), NamedColor(u"menu"));
+    ExpectFontWithBlackText(
+        {frmKalem->Label1, frmKalem->Label2, frmKalem->Label3, frmKalem->Label4, frmKalem->Edit1,
+         frmKalem->Edit2, frmKalem->Edit3, frmKalem->Edit4, frmKalem->IzracunajL},
+        DesignFont(u"Arial", -11));
+    ExpectFieldColour({frmKalem->Edit1, frmKalem->Edit4, frmKalem->Edit5}, NamedColor(u"menu"));
 
     // "namotaja" on a button-face background of its own; the "mm" captions on
     // the window's colour.
@@ -223,26 +177,12 @@ TEST_F(KalemTest, FontsAndColoursAsDesigned) {
 }
 
 TEST_F(KalemTest, NoHintsAnywhere) {
-    using kordax::gui::HintOf;
-    using kordax::gui::TooltipFor;
-    QList<QWidget*> all = frmKalem->findChildren<QWidget*>();
-    all << frmKalem;
-    for (QWidget* w : all) {
-        EXPECT_EQ(HintOf(w), "") << w->objectName().toStdString();
-        EXPECT_EQ(TooltipFor(w), "") << w->objectName().toStdString();
-    }
+    ExpectNoHints(frmKalem);
+    // The instruction panel goes empty over the window.
     for (QWidget* w :
          std::initializer_list<QWidget*>{frmKalem->Image1, frmKalem->Label1, frmKalem->Panel2,
-                                         frmKalem->Edit5, frmKalem->IzracunajL}) {
-        SCOPED_TRACE(w->objectName().toStdString());
-        app().SetHint(QStringLiteral("Upisi Fp i Z"));
-        ASSERT_EQ(panel(), "Upisi Fp i Z");
-        PointAt(w, {3, 3});
-        EXPECT_EQ(panel(), "");  // the instruction panel goes empty over the window
-        QHelpEvent event(QEvent::ToolTip, QPoint(3, 3), w->mapToGlobal(QPoint(3, 3)));
-        QApplication::sendEvent(w, &event);
-        EXPECT_FALSE(QToolTip::isVisible());
-    }
+                                         frmKalem->Edit5, frmKalem->IzracunajL})
+        ExpectPointingEmptiesThePanel(w, {3, 3});
 }
 
 TEST_F(KalemTest, TabOrderPutsTheResultFieldBeforeTheButton) {

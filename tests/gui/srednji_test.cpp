@@ -2,13 +2,10 @@
 // buttons, the page it opens on and keeps, the label drawn over the first
 // schematic, layout, fonts, no hints, and the tab order.
 #include <QApplication>
-#include <QHelpEvent>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTabBar>
-#include <QToolTip>
 
-#include "Bas.h"
 #include "Hints.h"
 #include "Osnovni.h"
 #include "Srednji.h"
@@ -20,55 +17,37 @@ namespace {
 
 using kordax::gui::DesignFont;
 
-const QString kDivZero = QStringLiteral("Floating point division by zero.");
-const QString kInvalid = QStringLiteral("Invalid floating point operation.");
-const QString kOverflow = QStringLiteral("Floating point overflow.");
-
-class SrednjiTest : public WindowsTest {
+class SrednjiTest : public CalcWindowTest {
   protected:
     void ShowIt() {
         frmSrednji->Show();
         QApplication::processEvents();
     }
+    // Page 0, "6db/oct": Fp1 and Z give L and C, with "IzracunajLC".
+    // Page 1, "12db/oct": Fp1, Fp2 and Z give L1, L2, C1 and C2, with "Izracunaj".
+    static std::vector<CalcPage> Pages() {
+        return {
+            {frmSrednji->TabbedNotebook1,
+             0,
+             {frmSrednji->Edit1, frmSrednji->Edit2},
+             frmSrednji->IzracunajLC,
+             frmSrednji->Edit3},
+            {frmSrednji->TabbedNotebook1,
+             1,
+             {frmSrednji->Edit4, frmSrednji->Edit5, frmSrednji->Edit6},
+             frmSrednji->Izracunaj,
+             frmSrednji->Edit7},
+        };
+    }
     // Types the first page's inputs, presses "IzracunajLC" and returns Edit3.
-    QLineEdit* First(const QString& fp1, const QString& z) {
-        frmSrednji->TabbedNotebook1->setCurrentIndex(0);
-        Type(frmSrednji->Edit1, fp1);
-        Type(frmSrednji->Edit2, z);
-        Press(frmSrednji->IzracunajLC);
-        return frmSrednji->Edit3;
+    static QLineEdit* First(const QString& fp1, const QString& z) {
+        return Enter(Pages()[0], {fp1, z});
     }
     // Types the second page's inputs, presses "Izracunaj" and returns Edit7.
-    QLineEdit* Second(const QString& fp1, const QString& fp2, const QString& z) {
-        frmSrednji->TabbedNotebook1->setCurrentIndex(1);
-        Type(frmSrednji->Edit4, fp1);
-        Type(frmSrednji->Edit5, fp2);
-        Type(frmSrednji->Edit6, z);
-        Press(frmSrednji->Izracunaj);
-        return frmSrednji->Edit7;
+    static QLineEdit* Second(const QString& fp1, const QString& fp2, const QString& z) {
+        return Enter(Pages()[1], {fp1, fp2, z});
     }
-    QString panel() { return frmKordax10->ploUputstvo->text(); }
 };
-
-struct Outcome {
-    QString line;     // the result line, or empty for a fault
-    QString message;  // the fault's message box text
-};
-
-// What a press left: the line in `result`, or the one message of a fault
-// with the result field unchanged.
-void ExpectOutcome(const QLineEdit* result, const std::vector<ShownMessage>& messages,
-                   const Outcome& expected) {
-    if (expected.message.isEmpty()) {
-        EXPECT_EQ(result->text(), expected.line);
-        EXPECT_TRUE(messages.empty());
-    } else {
-        EXPECT_EQ(result->text(), "previous");
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, expected.message);
-        EXPECT_EQ(messages[0].caption, "Kordax10");
-    }
-}
 
 TEST_F(SrednjiTest, InitialTextsGiveTheDesignedLines) {
     ShowIt();
@@ -83,79 +62,49 @@ TEST_F(SrednjiTest, InitialTextsGiveTheDesignedLines) {
 }
 
 TEST_F(SrednjiTest, FirstOrderLinesAndFaults) {
-    ShowIt();
-    const struct {
-        QString fp1, z;
-        Outcome outcome;
-    } cases[] = {
-        {"1000", "8", {" L = 0.32 mH     C = 19.88 uF", {}}},  // C = 19.875 rounds up
-        {"300", "8", {" L = 1.07 mH     C = 66.25 uF", {}}},
-        {"500", "-4", {" L = -0.32 mH     C = -79.50 uF", {}}},
-        {"500", "-0.01", {" L = -0.00 mH     C = -31800.00 uF", {}}},
-        {"1e30", "1e-30", {" L = 0.00 mH     C = 159000.00 uF", {}}},
-        {"   500", "4", {" L = 0.32 mH     C = 79.50 uF", {}}},
-        {"5e2", "4", {" L = 0.32 mH     C = 79.50 uF", {}}},
-        {"0", "4", {{}, kDivZero}},
-        {"500 ", "4", {{}, kDivZero}},
-        {"0,5", "4", {{}, kDivZero}},
-        {"", "4", {{}, kDivZero}},
-        {"0", "0", {{}, kInvalid}},
-        {"500", "0", {{}, kDivZero}},  // at C, after L = 0
-        {"500", "", {{}, kDivZero}},
-        {"1e-37", "4", {{}, kOverflow}},
-        {"1e39", "4", {{}, kOverflow}},
+    const std::vector<CalcCase> cases = {
+        {0, {"1000", "8"}, Line(" L = 0.32 mH     C = 19.88 uF")},  // C = 19.875 rounds up
+        {0, {"300", "8"}, Line(" L = 1.07 mH     C = 66.25 uF")},
+        {0, {"500", "-4"}, Line(" L = -0.32 mH     C = -79.50 uF")},
+        {0, {"500", "-0.01"}, Line(" L = -0.00 mH     C = -31800.00 uF")},
+        {0, {"1e30", "1e-30"}, Line(" L = 0.00 mH     C = 159000.00 uF")},
+        {0, {"   500", "4"}, Line(" L = 0.32 mH     C = 79.50 uF")},
+        {0, {"5e2", "4"}, Line(" L = 0.32 mH     C = 79.50 uF")},
+        {0, {"0", "4"}, Fault(kDivZero)},
+        {0, {"500 ", "4"}, Fault(kDivZero)},
+        {0, {"0,5", "4"}, Fault(kDivZero)},
+        {0, {"", "4"}, Fault(kDivZero)},
+        {0, {"0", "0"}, Fault(kInvalid)},
+        {0, {"500", "0"}, Fault(kDivZero)},  // at C, after L = 0
+        {0, {"500", ""}, Fault(kDivZero)},
+        {0, {"1e-37", "4"}, Fault(kOverflow)},
+        {0, {"1e39", "4"}, Fault(kOverflow)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("Fp1 \"%1\", Z \"%2\"").arg(c.fp1, c.z).toStdString());
-        frmSrednji->Edit3->setText(QStringLiteral("previous"));
-        messages_.clear();
-        First(c.fp1, c.z);
-        ExpectOutcome(frmSrednji->Edit3, messages_, c.outcome);
-        EXPECT_EQ(frmSrednji->Edit1->text(), c.fp1);
-        EXPECT_EQ(frmSrednji->Edit2->text(), c.z);
-    }
+    RunCases(frmSrednji, Pages(), cases);
 }
 
 TEST_F(SrednjiTest, SecondOrderLinesAndFaults) {
-    ShowIt();
-    const struct {
-        QString fp1, fp2, z;
-        Outcome outcome;
-    } cases[] = {
-        {"300",
-         "3000",
-         "8",
-         {"    L1 = 6.00 mH    L2 = 0.60 mH    C1 = 46.67 uF    C2 = 4.67 uF", {}}},
+    const std::vector<CalcCase> cases = {
+        {1,
+         {"300", "3000", "8"},
+         Line("    L1 = 6.00 mH    L2 = 0.60 mH    C1 = 46.67 uF    C2 = 4.67 uF")},
         // The corners swapped are accepted as typed.
-        {"5000",
-         "500",
-         "4",
-         {"    L1 = 0.18 mH    L2 = 1.80 mH    C1 = 5.60 uF    C2 = 56.00 uF", {}}},
-        {"  500",
-         "5e3",
-         "4",
-         {"    L1 = 1.80 mH    L2 = 0.18 mH    C1 = 56.00 uF    C2 = 5.60 uF", {}}},
-        {"500", "", "4", {{}, kDivZero}},  // at L2, though L1 could be computed
-        {"0", "5000", "4", {{}, kDivZero}},
-        {"0", "5000", "0", {{}, kInvalid}},
-        {"500", "0", "0", {{}, kInvalid}},     // L2 divides 0 by 0
-        {"500", "5000", "0", {{}, kDivZero}},  // at C1, after L1 = L2 = 0
-        {"500 ", "5000", "4", {{}, kDivZero}},
-        {"500", "5000", "1e39", {{}, kOverflow}},
-        {"1e39", "0", "0", {{}, kOverflow}},  // Fp1 is read first
+        {1,
+         {"5000", "500", "4"},
+         Line("    L1 = 0.18 mH    L2 = 1.80 mH    C1 = 5.60 uF    C2 = 56.00 uF")},
+        {1,
+         {"  500", "5e3", "4"},
+         Line("    L1 = 1.80 mH    L2 = 0.18 mH    C1 = 56.00 uF    C2 = 5.60 uF")},
+        {1, {"500", "", "4"}, Fault(kDivZero)},  // at L2, though L1 could be computed
+        {1, {"0", "5000", "4"}, Fault(kDivZero)},
+        {1, {"0", "5000", "0"}, Fault(kInvalid)},
+        {1, {"500", "0", "0"}, Fault(kInvalid)},     // L2 divides 0 by 0
+        {1, {"500", "5000", "0"}, Fault(kDivZero)},  // at C1, after L1 = L2 = 0
+        {1, {"500 ", "5000", "4"}, Fault(kDivZero)},
+        {1, {"500", "5000", "1e39"}, Fault(kOverflow)},
+        {1, {"1e39", "0", "0"}, Fault(kOverflow)},  // Fp1 is read first
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("Fp1 \"%1\", Fp2 \"%2\", Z \"%3\"")
-                         .arg(c.fp1, c.fp2, c.z)
-                         .toStdString());
-        frmSrednji->Edit7->setText(QStringLiteral("previous"));
-        messages_.clear();
-        Second(c.fp1, c.fp2, c.z);
-        ExpectOutcome(frmSrednji->Edit7, messages_, c.outcome);
-        EXPECT_EQ(frmSrednji->Edit4->text(), c.fp1);
-        EXPECT_EQ(frmSrednji->Edit5->text(), c.fp2);
-        EXPECT_EQ(frmSrednji->Edit6->text(), c.z);
-    }
+    RunCases(frmSrednji, Pages(), cases);
 }
 
 TEST_F(SrednjiTest, FixedAndExponentFormInOneLine) {
@@ -210,21 +159,12 @@ TEST_F(SrednjiTest, OpensOnTheSecondPageAndKeepsThePageTheUserChose) {
     First("300", "8");
     frmSrednji->close();
     EXPECT_FALSE(frmSrednji->isVisible());
-    frmKordax10->mnuBas->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), frmBas);
-    frmKordax10->mnuSrednji->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(frmSrednji->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), frmSrednji);
+    PickFromTheMenuOverAnother(frmKordax10->mnuSrednji, frmSrednji, 1);
     EXPECT_EQ(frmSrednji->TabbedNotebook1->currentIndex(), 0);
     EXPECT_EQ(frmSrednji->Edit1->text(), "300");
     EXPECT_EQ(frmSrednji->Edit3->text(), " L = 1.07 mH     C = 66.25 uF");
 
-    int windows = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        windows += qobject_cast<TfrmSrednji*>(w) != nullptr;
-    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(TopLevelCount<TfrmSrednji>(), 1);
     EXPECT_EQ(frmSrednji->parentWidget(), frmKordax10);
     EXPECT_EQ(frmSrednji->windowType(), Qt::Tool);
 }
@@ -232,14 +172,8 @@ TEST_F(SrednjiTest, OpensOnTheSecondPageAndKeepsThePageTheUserChose) {
 TEST_F(SrednjiTest, LayoutAsDesigned) {
     ShowIt();
     EXPECT_EQ(frmSrednji->windowTitle(), "Pojasni propust");
-    EXPECT_EQ(frmSrednji->size(), QSize(427, 273));
     auto* nb = frmSrednji->TabbedNotebook1;
-    EXPECT_EQ(nb->geometry(), QRect(0, 0, 427, 273));
-    ASSERT_EQ(nb->count(), 2);
-    EXPECT_EQ(nb->tabText(0), "6db/oct");
-    EXPECT_EQ(nb->tabText(1), "12db/oct");
-    for (int page = 0; page < 2; ++page)
-        EXPECT_EQ(nb->widget(page)->mapTo(nb, QPoint(0, 0)), QPoint(5, 26)) << page;
+    ExpectCrossoverNotebook(frmSrednji, nb);
     EXPECT_EQ(frmSrednji->Label1->parentWidget(), nb->widget(0));
     EXPECT_EQ(frmSrednji->Edit7->parentWidget(), nb->widget(1));
 
@@ -285,16 +219,11 @@ TEST_F(SrednjiTest, FontsAndColoursAsDesigned) {
              frmSrednji->IzracunajLC, frmSrednji->Izracunaj, frmSrednji->Label1})
         EXPECT_EQ(w->font(), system) << w->objectName().toStdString();
     EXPECT_EQ(frmSrednji->TabbedNotebook1->tabBar()->font(), DesignFont(u"MS Sans Serif", -11));
-    const QFont arial = DesignFont(u"Arial", -11);
-    for (QWidget* w : std::initializer_list<QWidget*>{frmSrednji->Panel1, frmSrednji->Panel15,
-                                                      frmSrednji->Edit1, frmSrednji->Edit6}) {
-        EXPECT_EQ(w->font(), arial) << w->objectName().toStdString();
-        EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(Qt::black));
-    }
-    for (QLineEdit* e :
-         {frmSrednji->Edit1, frmSrednji->Edit3, frmSrednji->Edit5, frmSrednji->Edit7})
-        EXPECT_EQ(e->palette().color(QPalette::Base), kordax::gui::NamedColor(u"menu"))
-            << e->objectName().toStdString();
+    ExpectFontWithBlackText(
+        {frmSrednji->Panel1, frmSrednji->Panel15, frmSrednji->Edit1, frmSrednji->Edit6},
+        DesignFont(u"Arial", -11));
+    ExpectFieldColour({frmSrednji->Edit1, frmSrednji->Edit3, frmSrednji->Edit5, frmSrednji->Edit7},
+                      kordax::gui::NamedColor(u"menu"));
 }
 
 // Label1 lies over the first schematic, below its lower wire, and hides the
@@ -323,14 +252,7 @@ TEST_F(SrednjiTest, TheCornerLabelIsDrawnOverThePictureOnThePageColour) {
 
 TEST_F(SrednjiTest, NoHintsAnywhere) {
     ShowIt();
-    using kordax::gui::HintOf;
-    using kordax::gui::TooltipFor;
-    QList<QWidget*> all = frmSrednji->findChildren<QWidget*>();
-    all << frmSrednji;
-    for (QWidget* w : all) {
-        EXPECT_EQ(HintOf(w), "") << w->objectName().toStdString();
-        EXPECT_EQ(TooltipFor(w), "") << w->objectName().toStdString();
-    }
+    ExpectNoHints(frmSrednji);
     for (int page = 0; page < 2; ++page) {
         frmSrednji->TabbedNotebook1->setCurrentIndex(page);
         QApplication::processEvents();
@@ -338,17 +260,8 @@ TEST_F(SrednjiTest, NoHintsAnywhere) {
                  page == 0 ? frmSrednji->Image1 : frmSrednji->Image2,
                  page == 0 ? static_cast<QWidget*>(frmSrednji->Label1) : frmSrednji->Panel13,
                  page == 0 ? frmSrednji->IzracunajLC : frmSrednji->Izracunaj,
-                 page == 0 ? frmSrednji->Edit3 : frmSrednji->Edit7}) {
-            SCOPED_TRACE(w->objectName().toStdString());
-            // The instruction panel goes empty when the pointer comes here.
-            app().SetHint(QStringLiteral("Upisi Fp i Z"));
-            ASSERT_EQ(panel(), "Upisi Fp i Z");
-            PointAt(w, {5, 5});
-            EXPECT_EQ(panel(), "");
-            QHelpEvent event(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(w, &event);
-            EXPECT_FALSE(QToolTip::isVisible());
-        }
+                 page == 0 ? frmSrednji->Edit3 : frmSrednji->Edit7})
+            ExpectPointingEmptiesThePanel(w, {5, 5});
     }
 }
 

@@ -1,12 +1,9 @@
 // The high-pass window: both pages' result lines and faults through the
 // buttons, the menu, layout, fonts, the schematic's hint and the tab order.
 #include <QApplication>
-#include <QHelpEvent>
 #include <QRegularExpression>
 #include <QTabBar>
-#include <QToolTip>
 
-#include "Bas.h"
 #include "Hints.h"
 #include "Osnovni.h"
 #include "Theme.h"
@@ -18,26 +15,33 @@ namespace {
 
 using kordax::gui::DesignFont;
 
-const QString kDivZero = QStringLiteral("Floating point division by zero.");
-const QString kOverflow = QStringLiteral("Floating point overflow.");
-
-class VisokiTest : public WindowsTest {
+class VisokiTest : public CalcWindowTest {
   protected:
     void SetUp() override {
-        WindowsTest::SetUp();
+        CalcWindowTest::SetUp();
         frmVisoki->Show();
         QApplication::processEvents();
     }
+    // Page 0, "6db/oct": Fp and Z give C. Page 1, "12db/oct": Fp and Z give L and C.
+    static std::vector<CalcPage> Pages() {
+        return {
+            {frmVisoki->TabbedNotebook1,
+             0,
+             {frmVisoki->Edit2, frmVisoki->Edit3},
+             frmVisoki->IzracunajC,
+             frmVisoki->Edit1},
+            {frmVisoki->TabbedNotebook1,
+             1,
+             {frmVisoki->Edit4, frmVisoki->Edit5},
+             frmVisoki->IzracunajLC,
+             frmVisoki->Edit6},
+        };
+    }
     // Types Fp and Z into a page's fields, presses its button and returns the
     // page's result field.
-    QLineEdit* Compute(int page, const QString& fp, const QString& z) {
-        frmVisoki->TabbedNotebook1->setCurrentIndex(page);
-        Type(page == 0 ? frmVisoki->Edit2 : frmVisoki->Edit4, fp);
-        Type(page == 0 ? frmVisoki->Edit3 : frmVisoki->Edit5, z);
-        Press(page == 0 ? frmVisoki->IzracunajC : frmVisoki->IzracunajLC);
-        return page == 0 ? frmVisoki->Edit1 : frmVisoki->Edit6;
+    static QLineEdit* Compute(int page, const QString& fp, const QString& z) {
+        return Enter(Pages()[page], {fp, z});
     }
-    QString panel() { return frmKordax10->ploUputstvo->text(); }
 };
 
 TEST_F(VisokiTest, InitialTextsGiveTheDesignedLines) {
@@ -51,57 +55,32 @@ TEST_F(VisokiTest, InitialTextsGiveTheDesignedLines) {
 }
 
 TEST_F(VisokiTest, ResultLinesAndFaultsOfBothPages) {
-    const struct {
-        int page;  // 0: "6db/oct", 1: "12db/oct"
-        QString fp, z;
-        QString line;     // the result line, or empty for a fault
-        QString message;  // the fault's message box text
-    } cases[] = {
-        {0, "3000", "8", " C = 6.63 uF", {}},  // 6.625 exactly rounds up
-        {0, "2.5e3", "4", " C = 15.90 uF", {}},
-        {0, "-5000", "4", " C = -7.95 uF", {}},
-        {0, "   5000", "4", " C = 7.95 uF", {}},
-        {0, "+5e3", "4", " C = 7.95 uF", {}},
-        {0, "5000", "0", {}, kDivZero},
-        {0, "0", "0", {}, kDivZero},  // never an invalid operation
-        {0, "5000 ", "4", {}, kDivZero},
-        {0, "", "4", {}, kDivZero},
-        {0, "5000 Hz", "4", {}, kDivZero},
-        {0, "5000", "0,5", {}, kDivZero},
-        {0, "1e-20", "1e-20", {}, kOverflow},
-        {0, "1e39", "4", {}, kOverflow},
-        {1, "3000", "8", " L = 0.60 mH               C = 4.67 uF", {}},
-        {1, "2000", "8", " L = 0.90 mH               C = 7.00 uF", {}},
-        {1, "-5000", "4", " L = -0.18 mH               C = -5.60 uF", {}},
+    const std::vector<CalcCase> cases = {
+        {0, {"3000", "8"}, Line(" C = 6.63 uF")},  // 6.625 exactly rounds up
+        {0, {"2.5e3", "4"}, Line(" C = 15.90 uF")},
+        {0, {"-5000", "4"}, Line(" C = -7.95 uF")},
+        {0, {"   5000", "4"}, Line(" C = 7.95 uF")},
+        {0, {"+5e3", "4"}, Line(" C = 7.95 uF")},
+        {0, {"5000", "0"}, Fault(kDivZero)},
+        {0, {"0", "0"}, Fault(kDivZero)},  // never an invalid operation
+        {0, {"5000 ", "4"}, Fault(kDivZero)},
+        {0, {"", "4"}, Fault(kDivZero)},
+        {0, {"5000 Hz", "4"}, Fault(kDivZero)},
+        {0, {"5000", "0,5"}, Fault(kDivZero)},
+        {0, {"1e-20", "1e-20"}, Fault(kOverflow)},
+        {0, {"1e39", "4"}, Fault(kOverflow)},
+        {1, {"3000", "8"}, Line(" L = 0.60 mH               C = 4.67 uF")},
+        {1, {"2000", "8"}, Line(" L = 0.90 mH               C = 7.00 uF")},
+        {1, {"-5000", "4"}, Line(" L = -0.18 mH               C = -5.60 uF")},
         // L is below the smallest value and loses its sign; C keeps it.
-        {1, "1e38", "-1e-5", " L = 0.00 mH               C = -0.00 uF", {}},
-        {1, "5000", "0", {}, kDivZero},  // C comes first, before L's 0
-        {1, "0", "4", {}, kDivZero},
-        {1, "0", "0", {}, kDivZero},
-        {1, "", "", {}, kDivZero},
-        {1, "4", "1e39", {}, kOverflow},
+        {1, {"1e38", "-1e-5"}, Line(" L = 0.00 mH               C = -0.00 uF")},
+        {1, {"5000", "0"}, Fault(kDivZero)},  // C comes first, before L's 0
+        {1, {"0", "4"}, Fault(kDivZero)},
+        {1, {"0", "0"}, Fault(kDivZero)},
+        {1, {"", ""}, Fault(kDivZero)},
+        {1, {"4", "1e39"}, Fault(kOverflow)},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(QStringLiteral("page %1, Fp \"%2\", Z \"%3\"")
-                         .arg(c.page)
-                         .arg(c.fp, c.z)
-                         .toStdString());
-        QLineEdit* result = c.page == 0 ? frmVisoki->Edit1 : frmVisoki->Edit6;
-        result->setText(QStringLiteral("previous"));
-        messages_.clear();
-        Compute(c.page, c.fp, c.z);
-        if (c.message.isEmpty()) {
-            EXPECT_EQ(result->text(), c.line);
-            EXPECT_TRUE(messages_.empty());
-        } else {
-            EXPECT_EQ(result->text(), "previous");  // a fault writes nothing
-            ASSERT_EQ(messages_.size(), 1u);
-            EXPECT_EQ(messages_[0].text, c.message);
-            EXPECT_EQ(messages_[0].caption, "Kordax10");
-        }
-        EXPECT_EQ((c.page == 0 ? frmVisoki->Edit2 : frmVisoki->Edit4)->text(), c.fp);
-        EXPECT_EQ((c.page == 0 ? frmVisoki->Edit3 : frmVisoki->Edit5)->text(), c.z);
-    }
+    RunCases(frmVisoki, Pages(), cases);
 }
 
 TEST_F(VisokiTest, ExponentFormHasTwoBlanksAfterTheLabel) {
@@ -126,34 +105,19 @@ TEST_F(VisokiTest, PressingAgainAndCorrectingAfterAFault) {
 TEST_F(VisokiTest, MenuShowsOneWindowAtTheFrontAndClosingKeepsEverything) {
     frmVisoki->close();
     frmKordax10->ShowFirst();
-    frmKordax10->mnuBas->trigger();
-    QApplication::processEvents();
-    frmKordax10->mnuVisoki->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(frmVisoki->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), frmVisoki);
+    PickFromTheMenuOverAnother(frmKordax10->mnuVisoki, frmVisoki, 1);
     EXPECT_EQ(frmVisoki->TabbedNotebook1->currentIndex(), 0);
 
     Compute(1, "2000", "8");
     frmVisoki->Edit2->setText("typed");
     frmVisoki->close();
     EXPECT_FALSE(frmVisoki->isVisible());
-    frmKordax10->mnuBas->trigger();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), frmBas);
-    frmKordax10->mnuVisoki->trigger();
-    frmKordax10->mnuVisoki->trigger();
-    QApplication::processEvents();
-    EXPECT_TRUE(frmVisoki->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), frmVisoki);
+    PickFromTheMenuOverAnother(frmKordax10->mnuVisoki, frmVisoki, 2);
     EXPECT_EQ(frmVisoki->TabbedNotebook1->currentIndex(), 1);
     EXPECT_EQ(frmVisoki->Edit2->text(), "typed");
     EXPECT_EQ(frmVisoki->Edit6->text(), " L = 0.90 mH               C = 7.00 uF");
 
-    int windows = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        windows += qobject_cast<TfrmVisoki*>(w) != nullptr;
-    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(TopLevelCount<TfrmVisoki>(), 1);
     EXPECT_EQ(frmVisoki->parentWidget(), frmKordax10);  // stays above the main window
     EXPECT_EQ(frmVisoki->windowType(), Qt::Tool);
 }
@@ -164,14 +128,8 @@ TEST_F(VisokiTest, FirstShownAtItsDesignedPlace) {
 
 TEST_F(VisokiTest, LayoutAsDesigned) {
     EXPECT_EQ(frmVisoki->windowTitle(), "Visoki propust");
-    EXPECT_EQ(frmVisoki->size(), QSize(427, 273));
     auto* nb = frmVisoki->TabbedNotebook1;
-    EXPECT_EQ(nb->geometry(), QRect(0, 0, 427, 273));
-    ASSERT_EQ(nb->count(), 2);
-    EXPECT_EQ(nb->tabText(0), "6db/oct");
-    EXPECT_EQ(nb->tabText(1), "12db/oct");
-    for (int page = 0; page < 2; ++page)
-        EXPECT_EQ(nb->widget(page)->mapTo(nb, QPoint(0, 0)), QPoint(5, 26)) << page;
+    ExpectCrossoverNotebook(frmVisoki, nb);
     EXPECT_EQ(frmVisoki->Edit1->parentWidget(), nb->widget(0));
     EXPECT_EQ(frmVisoki->Edit6->parentWidget(), nb->widget(1));
 
@@ -216,17 +174,12 @@ TEST_F(VisokiTest, ButtonsAndResultFieldsShowTheNotebooksBoldFont) {
         EXPECT_EQ(w->palette().color(QPalette::Text), QColor(Qt::black));
     }
     EXPECT_EQ(frmVisoki->TabbedNotebook1->tabBar()->font(), DesignFont(u"MS Sans Serif", -11));
-    const QFont arial = DesignFont(u"Arial", -11);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{frmVisoki->Panel1, frmVisoki->Panel2, frmVisoki->Panel12,
-                                         frmVisoki->Edit2, frmVisoki->Edit5}) {
-        EXPECT_EQ(w->font(), arial) << w->objectName().toStdString();
-        EXPECT_EQ(w->palette().color(QPalette::WindowText), QColor(Qt::black));
-    }
-    for (QLineEdit* e : {frmVisoki->Edit1, frmVisoki->Edit2, frmVisoki->Edit3, frmVisoki->Edit4,
-                         frmVisoki->Edit5, frmVisoki->Edit6})
-        EXPECT_EQ(e->palette().color(QPalette::Base), kordax::gui::NamedColor(u"menu"))
-            << e->objectName().toStdString();
+    ExpectFontWithBlackText({frmVisoki->Panel1, frmVisoki->Panel2, frmVisoki->Panel12,
+                             frmVisoki->Edit2, frmVisoki->Edit5},
+                            DesignFont(u"Arial", -11));
+    ExpectFieldColour({frmVisoki->Edit1, frmVisoki->Edit2, frmVisoki->Edit3, frmVisoki->Edit4,
+                       frmVisoki->Edit5, frmVisoki->Edit6},
+                      kordax::gui::NamedColor(u"menu"));
     EXPECT_EQ(frmVisoki->Panel7->palette().color(QPalette::Window),
               kordax::gui::NamedColor(u"buttonFace"));
 }
@@ -240,12 +193,7 @@ TEST_F(VisokiTest, OnlyTheFirstSchematicHasAHint) {
         EXPECT_EQ(TooltipFor(w), "") << w->objectName().toStdString();
 
     // The tooltip, as the pointer resting on the picture asks for it.
-    const QPoint at = frmVisoki->Image1->mapToGlobal(QPoint(20, 20));
-    QHelpEvent event(QEvent::ToolTip, QPoint(20, 20), at);
-    QApplication::sendEvent(frmVisoki->Image1, &event);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), "Upisi Fp i Z i Izracunaj");
-    QToolTip::hideText();
+    ExpectTooltipOnRest(frmVisoki->Image1, {20, 20}, "Upisi Fp i Z i Izracunaj");
 
     // The long hint, in the main window's instruction panel.
     PointAt(frmVisoki->Image1, {30, 30});
