@@ -40,6 +40,7 @@ void CreateWindows(gui::Application& app) {
 }
 
 int Main(int argc, char** argv) {
+    gui::PrepareFontConfig();
     QApplication qt(argc, argv);
     PrepareQt();
     int status = 0;

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <future>
+
+#include <fontconfig/fontconfig.h>
 
 namespace kordax::gui {
 
@@ -31,6 +34,12 @@ constexpr Substitute kSubstitutes[] = {
 
 // Used when a bitmap font file is missing: still a sans serif of the right size.
 constexpr const char* kFallbackFamily = "Liberation Sans";
+
+// The font configuration being read by PrepareFontConfig, if it was called.
+std::future<void>& FontConfigReady() {
+    static std::future<void> ready;
+    return ready;
+}
 
 bool& Installed(const char* designed) {
     static QHash<QString, bool> installed;
@@ -84,7 +93,13 @@ QPalette Palette() {
     return p;
 }
 
+void PrepareFontConfig() {
+    // FcInit is thread-safe; Qt later finds the configuration loaded.
+    FontConfigReady() = std::async(std::launch::async, [] { FcInit(); });
+}
+
 void InstallFonts() {
+    if (FontConfigReady().valid()) FontConfigReady().get();
     for (const Substitute& s : kSubstitutes) {
         if (!s.file || Installed(s.designed)) continue;
         Installed(s.designed) = QFile::exists(QString::fromLatin1(s.file)) &&
