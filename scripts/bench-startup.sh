@@ -125,13 +125,13 @@ sleep 1
 
 # measure PROGRAM: prints "milliseconds-to-first-frame peak-kilobytes style"
 measure() {
-  local program=$1 out stamp start pid
+  local program=$1 out stamp start
   out=$(mktemp) stamp=$(mktemp -u)
   start=$EPOCHREALTIME
+  # The probe ends the program half a second after its first frame; time
+  # reports the peak of the program, the child of timeout.
   BENCH_PROBE_OUT=$stamp /usr/bin/time -f %M -o "$out" \
-    env LD_PRELOAD="$KORDAX_PROBE" "$program" >/dev/null 2>&1 &
-  pid=$!
-  wait "$pid" || true  # the probe ends the program half a second after its first frame
+    timeout 30 env LD_PRELOAD="$KORDAX_PROBE" "$program" >/dev/null 2>&1 || true
   if [[ ! -s $stamp ]]; then echo "$program showed no maximized window" >&2; exit 1; fi
   read -r shown style <"$stamp"
   awk -v a="$start" -v b="$shown" -v m="$(grep -Eo '^[0-9]+' "$out" | tail -1)" -v s="$style" \
@@ -144,13 +144,14 @@ median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2
 # One run of each warms the file cache, and shows both use the same style.
 read -r _ _ b_style < <(measure "$KORDAX_BARE")
 read -r _ _ k_style < <(measure "$KORDAX_PROGRAM")
+: "${b_style:?bare Qt failed}" "${k_style:?Kordax10 failed}"
 echo "style: Kordax10 $k_style, bare Qt $b_style"
 k_time=() k_mem=() b_time=() b_mem=()
 for ((i = 0; i < runs; i++)); do  # interleaved, so drift affects both alike
-  read -r t m < <(measure "$KORDAX_BARE")
-  b_time+=("$t") b_mem+=("$m")
-  read -r t m < <(measure "$KORDAX_PROGRAM")
-  k_time+=("$t") k_mem+=("$m")
+  read -r t m _ < <(measure "$KORDAX_BARE")
+  b_time+=("${t:?bare Qt failed}") b_mem+=("$m")
+  read -r t m _ < <(measure "$KORDAX_PROGRAM")
+  k_time+=("${t:?Kordax10 failed}") k_mem+=("$m")
 done
 kill "$wm" 2>/dev/null || true
 
