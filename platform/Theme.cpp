@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 #include <future>
 
@@ -100,6 +101,10 @@ void PrepareFontConfig() {
 
 void InstallFonts() {
     if (FontConfigReady().valid()) FontConfigReady().get();
+    // A bitmap strike has glyphs for one pixel size only. On a scaled screen
+    // Qt asks for a multiple of it, gets the one strike and spaces the glyphs
+    // for the larger size; the outline fallback scales cleanly instead.
+    if (qGuiApp->devicePixelRatio() != 1.0) return;
     for (const Substitute& s : kSubstitutes) {
         if (!s.file || Installed(s.designed)) continue;
         Installed(s.designed) = QFile::exists(QString::fromLatin1(s.file)) &&

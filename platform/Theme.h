@@ -43,7 +43,9 @@ QPalette Palette();
 void PrepareFontConfig();
 
 // Makes the substitute fonts known to Qt. Call once after the QApplication
-// exists and before any window is created.
+// exists and before any window is created. On a screen scaled by a device
+// pixel ratio other than 1 the bitmap look-alikes are left out, and their
+// designed names fall back to the outline sans serif.
 void InstallFonts();
 
 // The installed family that stands in for a designed font name:
