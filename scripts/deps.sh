@@ -20,6 +20,7 @@ KORDAX_TEST_PACKAGES=(
   xvfb xauth openbox                     # a real X server and window manager for window tests
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
   groff-base                             # renders the manual page in its test
+  clang-format git                       # the format check
 )
 
 # The scripts that look at the program (screenshots.sh, bench-startup.sh).

@@ -4,6 +4,8 @@
 #   2. the whole suite in Boost's software double-extended format,
 #   3. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 #   4. the libFuzzer targets, briefly.
+# Every build treats a compiler warning as an error, and the sources must be
+# clang-formatted.
 # Window tests run headless on Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,11 +15,14 @@ kordax_need "${KORDAX_RUN_PACKAGES[@]}" "${KORDAX_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 export CTEST_OUTPUT_ON_FAILURE=1
 
+echo "=== clang-format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 suite() {  # suite NAME CMAKE-OPTIONS...
   local dir="build/test-$1"
   shift
   echo "=== $dir"
-  cmake -S . -B "$dir" -DKORDAX_BENCH=ON "$@" >/dev/null
+  cmake -S . -B "$dir" -DKORDAX_BENCH=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs"
   ctest --test-dir "$dir" -j"$jobs" --timeout 600
 }
