@@ -1,8 +1,10 @@
 #include "Startup.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStyleFactory>
 
 #include "Application.h"
@@ -21,12 +23,18 @@ void PrepareQt() {
     QApplication::setPalette(gui::Palette());
     gui::InstallFonts();
     QApplication::setFont(gui::DesignFont(u"System", -13));
-    for (const char* icon : {":/res/ikona.svg", ":/res/ikona32.svg"}) {
-        if (QFile::exists(QLatin1StringView(icon))) {
-            QApplication::setWindowIcon(QIcon(QLatin1StringView(icon)));
-            break;
-        }
+    // The window icon from ready-made PNGs, one per size. An SVG icon would
+    // load the SVG icon-engine plugin and render every size at start-up;
+    // QIcon::addFile would probe each file's format by loading every image
+    // format plugin. Read as PNG with no format detection, none is loaded.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/res/icons/kordax-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 void CreateWindows(gui::Application& app) {
