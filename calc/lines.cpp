@@ -1,8 +1,6 @@
 #include "lines.h"
 
-#include <algorithm>
 #include <array>
-#include <utility>
 
 #include "convert.h"
 #include "ext_core.h"
@@ -11,12 +9,6 @@
 namespace kordax {
 
 namespace {
-
-// An input field's value: the text as an edit box holds it (its first 255
-// characters), converted at once.
-Real Read(std::string_view text) {
-    return StrToReal(text.substr(0, std::min(text.size(), detail::kMaxInputText)));
-}
 
 // The formula constants, exact in every format.
 const Ext k3 = 3;
@@ -42,49 +34,38 @@ Real Capacitor(const Ext& factor, Real fp, Real z) {
     return Real::Round(Divide(factor, fp.ext() * z.ext()));
 }
 
-// Builds a result line from fixed texts and numbers.
-class LineBuilder {
-  public:
-    LineBuilder& operator<<(std::string_view text) {
-        line_.append(text);
-        return *this;
-    }
-    LineBuilder& Number(Real x, int decimals) {
-        char buf[kMaxRealText];
-        line_.append(buf, RealToStr(x, 2, decimals, buf));
-        return *this;
-    }
-    std::string Take() { return std::move(line_); }
-
-  private:
-    std::string line_;
-};
+// A result line: fixed texts as they are, each Real as RealToStr(x, 2, 2).
+void Append(std::string& line, std::string_view text) {
+    line.append(text);
+}
+void Append(std::string& line, Real x) {
+    char buf[kMaxRealText];
+    line.append(buf, RealToStr(x, 2, 2, buf));
+}
+template <class... Parts>
+std::string Line(const Parts&... parts) {
+    std::string line;
+    (Append(line, parts), ...);
+    return line;
+}
 
 }  // namespace
 
 namespace bas {
 
 std::string Line6(std::string_view fp, std::string_view z) {
-    const Real f = Read(fp);
-    const Real r = Read(z);
+    const Real f = StrToReal(fp);
+    const Real r = StrToReal(z);
     const Real l = Inductor(r, k159, f);
-    LineBuilder b;
-    b << " L = ";
-    b.Number(l, 2) << " mH";
-    return b.Take();
+    return Line(" L = ", l, " mH");
 }
 
 std::string Line12(std::string_view fp, std::string_view z) {
-    const Real f = Read(fp);
-    const Real r = Read(z);
+    const Real f = StrToReal(fp);
+    const Real r = StrToReal(z);
     const Real l = Inductor(r, k225, f);
     const Real c = Capacitor(k112000, f, r);
-    LineBuilder b;
-    b << " L = ";
-    b.Number(l, 2) << " mH"
-                   << "     C = ";
-    b.Number(c, 2) << " uF";
-    return b.Take();
+    return Line(" L = ", l, " mH", "     C = ", c, " uF");
 }
 
 }  // namespace bas
@@ -92,27 +73,19 @@ std::string Line12(std::string_view fp, std::string_view z) {
 namespace visoki {
 
 std::string Line6(std::string_view fp, std::string_view z) {
-    const Real f = Read(fp);
-    const Real r = Read(z);
+    const Real f = StrToReal(fp);
+    const Real r = StrToReal(z);
     const Real c = Capacitor(k159000, f, r);
-    LineBuilder b;
-    b << " C = ";
-    b.Number(c, 2) << " uF";
-    return b.Take();
+    return Line(" C = ", c, " uF");
 }
 
 std::string Line12(std::string_view fp, std::string_view z) {
-    const Real f = Read(fp);
-    const Real r = Read(z);
+    const Real f = StrToReal(fp);
+    const Real r = StrToReal(z);
     // C first: with a zero input it is C's division that fails.
     const Real c = Capacitor(k112000, f, r);
     const Real l = Inductor(r, k225, f);
-    LineBuilder b;
-    b << " L = ";
-    b.Number(l, 2) << " mH"
-                   << "               C = ";
-    b.Number(c, 2) << " uF";
-    return b.Take();
+    return Line(" L = ", l, " mH", "               C = ", c, " uF");
 }
 
 }  // namespace visoki
@@ -120,36 +93,23 @@ std::string Line12(std::string_view fp, std::string_view z) {
 namespace srednji {
 
 std::string Line6(std::string_view fp1, std::string_view z) {
-    const Real f1 = Read(fp1);
-    const Real r = Read(z);
+    const Real f1 = StrToReal(fp1);
+    const Real r = StrToReal(z);
     const Real l = Inductor(r, k40, f1);
     const Real c = Capacitor(k159000, f1, r);
-    LineBuilder b;
-    b << " L = ";
-    b.Number(l, 2) << " mH"
-                   << "     C = ";
-    b.Number(c, 2) << " uF";
-    return b.Take();
+    return Line(" L = ", l, " mH", "     C = ", c, " uF");
 }
 
 std::string Line12(std::string_view fp1, std::string_view fp2, std::string_view z) {
-    const Real f1 = Read(fp1);
-    const Real f2 = Read(fp2);
-    const Real r = Read(z);
+    const Real f1 = StrToReal(fp1);
+    const Real f2 = StrToReal(fp2);
+    const Real r = StrToReal(z);
     const Real l1 = Inductor(r, k225, f1);
     const Real l2 = Inductor(r, k225, f2);
     const Real c1 = Capacitor(k112000, f1, r);
     const Real c2 = Capacitor(k112000, f2, r);
-    LineBuilder b;
-    b << "    L1 = ";
-    b.Number(l1, 2) << " mH"
-                    << "    L2 = ";
-    b.Number(l2, 2) << " mH"
-                    << "    C1 = ";
-    b.Number(c1, 2) << " uF"
-                    << "    C2 = ";
-    b.Number(c2, 2) << " uF";
-    return b.Take();
+    return Line("    L1 = ", l1, " mH", "    L2 = ", l2, " mH", "    C1 = ", c1, " uF",
+                "    C2 = ", c2, " uF");
 }
 
 }  // namespace srednji
@@ -157,10 +117,10 @@ std::string Line12(std::string_view fp1, std::string_view fp2, std::string_view 
 namespace kalem {
 
 std::string Line(std::string_view n, std::string_view d0, std::string_view l, std::string_view h) {
-    const Real turns = Read(n);
-    const Real diameter = Read(d0);
-    const Real length = Read(l);
-    const Real height = Read(h);
+    const Real turns = StrToReal(n);
+    const Real diameter = StrToReal(d0);
+    const Real length = StrToReal(l);
+    const Real height = StrToReal(h);
     const Ext nd = diameter.ext() * diameter.ext();
     const Ext ndk = nd * k786;
     const Ext nn = turns.ext() * turns.ext();
@@ -172,45 +132,23 @@ std::string Line(std::string_view n, std::string_view d0, std::string_view l, st
     // scaled to millihenry.
     const Real quotient = Real::Round(Divide(numerator, denominator));
     const Real inductance = Real::Round(quotient.ext() * kMicro);
-    LineBuilder b;
-    b.Number(inductance, 4) << "mH";
-    return b.Take();
+    return RealToStr(inductance, 2, 4) + "mH";
 }
 
 }  // namespace kalem
 
 namespace {
 
-std::string Bas6(std::span<const std::string_view> in) {
-    return bas::Line6(in[0], in[1]);
-}
-std::string Bas12(std::span<const std::string_view> in) {
-    return bas::Line12(in[0], in[1]);
-}
-std::string Srednji6(std::span<const std::string_view> in) {
-    return srednji::Line6(in[0], in[1]);
-}
-std::string Srednji12(std::span<const std::string_view> in) {
-    return srednji::Line12(in[0], in[1], in[2]);
-}
-std::string Visoki6(std::span<const std::string_view> in) {
-    return visoki::Line6(in[0], in[1]);
-}
-std::string Visoki12(std::span<const std::string_view> in) {
-    return visoki::Line12(in[0], in[1]);
-}
-std::string Kalem(std::span<const std::string_view> in) {
-    return kalem::Line(in[0], in[1], in[2], in[3]);
-}
-
+// Each page's line function, taking its inputs as a span.
+using Inputs = std::span<const std::string_view>;
 constexpr std::array<Page, 7> kPages = {{
-    {"bas", 6, 2, Bas6},
-    {"bas", 12, 2, Bas12},
-    {"srednji", 6, 2, Srednji6},
-    {"srednji", 12, 3, Srednji12},
-    {"visoki", 6, 2, Visoki6},
-    {"visoki", 12, 2, Visoki12},
-    {"kalem", 0, 4, Kalem},
+    {"bas", 6, 2, [](Inputs in) { return bas::Line6(in[0], in[1]); }},
+    {"bas", 12, 2, [](Inputs in) { return bas::Line12(in[0], in[1]); }},
+    {"srednji", 6, 2, [](Inputs in) { return srednji::Line6(in[0], in[1]); }},
+    {"srednji", 12, 3, [](Inputs in) { return srednji::Line12(in[0], in[1], in[2]); }},
+    {"visoki", 6, 2, [](Inputs in) { return visoki::Line6(in[0], in[1]); }},
+    {"visoki", 12, 2, [](Inputs in) { return visoki::Line12(in[0], in[1]); }},
+    {"kalem", 0, 4, [](Inputs in) { return kalem::Line(in[0], in[1], in[2], in[3]); }},
 }};
 
 }  // namespace
