@@ -81,9 +81,6 @@ TAutorBox::TAutorBox()
       Label5(ui->Label5),
       Label6(ui->Label6),
       Image1(ui->Image1) {
-    // The labels take the width of their one line of text.
-    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6})
-        label->resize(label->sizeHint().width(), label->height());
     // The only control that takes the focus has it whenever the dialog is active.
     OKButton->setFocus();
     kordax::gui::OnClick(OKButton, this, &TAutorBox::OKButtonClick);

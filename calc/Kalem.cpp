@@ -1,7 +1,5 @@
 #include "Kalem.h"
 
-#include <algorithm>
-
 #include "lines.h"
 #include "ui_Kalem.h"
 
@@ -27,11 +25,6 @@ TfrmKalem::TfrmKalem()
       Label2(ui->Label2),
       Label3(ui->Label3),
       Label4(ui->Label4) {
-    // The unit captions size themselves to their text, as they did in the
-    // design: the substitute Arial sets "mm" and "namotaja" a pixel or two
-    // wider than the designed widths, which would cut the last letter.
-    for (QLabel* label : {Label1, Label2, Label3, Label4})
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     kordax::gui::OnClick(IzracunajL, this, &TfrmKalem::IzracunajLClick);
 }
 

@@ -50,6 +50,10 @@ void ApplyTo(QWidget* w) {
         w->setPalette(p);
     }
 
+    // A label that sizes itself takes the width of its one line of text.
+    if (auto* label = qobject_cast<QLabel*>(w); label && w->property("autoSize").toBool())
+        label->resize(label->sizeHint().width(), label->height());
+
     if (auto* notebook = qobject_cast<Notebook*>(w)) {
         if (DefinedFont(w, "tabFontName", "tabFontHeight", "tabFontBold", &font))
             notebook->setTabFont(font);

@@ -9,7 +9,9 @@
 //   "black" ... (the background: of an edit box its text area);
 //   on a notebook also tabFontName, tabFontHeight, tabFontBold, tabFontColor.
 // A control without them takes its parent's font and colours. Theme.h maps the
-// names onto installed fonts and fixed colours.
+// names onto installed fonts and fixed colours. A label with autoSize true
+// takes the width of its text (the substitute fonts may set a text a pixel or
+// two wider than designed, which would cut its last letter).
 #pragma once
 
 #include <string>
