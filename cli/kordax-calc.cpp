@@ -27,9 +27,6 @@ constexpr int kFault = 1;       // the single request ended in an arithmetic fau
 constexpr int kUsage = 2;       // wrong arguments, or a malformed batch request
 constexpr int kWriteError = 3;  // standard output could not be written
 
-// An edit box holds at most this many characters; the rest of a text is not read.
-constexpr std::size_t kFieldLength = 255;
-
 // At most this much of a name is repeated in an error message.
 constexpr std::size_t kEchoLength = 40;
 
@@ -120,10 +117,9 @@ const kordax::Page* Resolve(std::span<const std::string_view> fields, std::strin
     return page;
 }
 
-// The page's result line for the inputs, each first cut to what an edit box
-// holds. Throws the EMathError of the calculation.
-std::string Compute(const kordax::Page& page, std::span<std::string_view> inputs) {
-    for (std::string_view& text : inputs) text = text.substr(0, kFieldLength);
+// The page's result line for the inputs (the line functions read only what an
+// edit box holds of each). Throws the EMathError of the calculation.
+std::string Compute(const kordax::Page& page, std::span<const std::string_view> inputs) {
     return page.line(inputs);
 }
 

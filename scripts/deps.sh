@@ -21,6 +21,7 @@ KORDAX_TEST_PACKAGES=(
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
   groff-base                             # renders the manual page in its test
   clang-format git                       # the format check
+  g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user  # the number library on i386 and arm64
 )
 
 # The scripts that look at the program (tools/screenshots.sh, bench/bench-startup.sh).
