@@ -168,7 +168,7 @@ inline const std::vector<PageCase>& PageCases() {
          12,
          {"5000", "500", "4"},
          "    L1 = 0.18 mH    L2 = 1.80 mH    C1 = 5.60 uF    C2 = 56.00 uF"},
-        {"srednji", 12, {"500", "", "4"}, kDivZero},  // at L2, although L1 could be computed
+        {"srednji", 12, {"500", "", "4"}, kDivZero},    // at L2, although L1 could be computed
         {"srednji", 12, {"0", "5000", "4"}, kDivZero},  // at L1
         {"srednji", 12, {"0", "5000", "0"}, kInvalid},  // at L1
         // L1 comes before L2: L1's division by zero, not L2's overflow (9e40).
@@ -212,7 +212,8 @@ inline std::string Describe(const PageCase& c) {
     std::string s(c.calculator);
     if (c.order != 0) s += " " + std::to_string(c.order);
     for (const std::string& in : c.inputs)
-        s += in.size() <= 20 ? " \"" + in + "\"" : " <" + std::to_string(in.size()) + " characters>";
+        s +=
+            in.size() <= 20 ? " \"" + in + "\"" : " <" + std::to_string(in.size()) + " characters>";
     return s;
 }
 

@@ -1,6 +1,5 @@
 #include "windows/Autor.h"
 
-
 TAutorBox* AutorBox = nullptr;
 
 TAutorBox::TAutorBox() {
