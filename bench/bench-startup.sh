@@ -8,7 +8,7 @@
 #   bench/bench-startup.sh [RUNS]   (default 15)
 # Builds Kordax10 in build/bench-startup (or $KORDAX_BUILD_DIR) if needed;
 # $KORDAX_PROGRAM measures another build of it instead.
-# Needs cmake, xvfb, xauth, openbox and time.
+# Installs the Debian packages it needs (cmake, xvfb, xauth, openbox, time, ...).
 #
 # Both programs run with the same small probe preloaded (LD_PRELOAD). It
 # stamps the clock once the first maximized top-level window has been exposed
@@ -16,10 +16,12 @@
 # both are measured to the same event from outside their own code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/deps.sh
 build=${KORDAX_BUILD_DIR:-build/bench-startup}
 runs=${1:-15}
 
 if [[ ${KORDAX_IN_X_SERVER:-} != 1 ]]; then
+  kordax_need "${KORDAX_RUN_PACKAGES[@]}" "${KORDAX_TOOL_PACKAGES[@]}"
   if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORDAX_TESTS=OFF >/dev/null
   fi

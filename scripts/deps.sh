@@ -1,5 +1,5 @@
 # Debian 12 packages that Kordax needs, and a helper that installs the missing
-# ones. Sourced by run.sh and test.sh.
+# ones. Sourced by the scripts that build or run the program.
 
 # Building and running the program.
 KORDAX_RUN_PACKAGES=(
@@ -17,14 +17,13 @@ KORDAX_TEST_PACKAGES=(
   libgtest-dev                           # GoogleTest
   libbenchmark-dev                       # Google Benchmark (the benchmarks are built, not timed)
   clang libclang-rt-14-dev               # libFuzzer and its runtime
-  xvfb xauth openbox                     # a real X server and window manager for window tests
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
-  groff-base                             # renders the manual page in its test
   clang-format git                       # the format check
   g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user  # the number library on i386 and arm64
 )
 
-# The scripts that look at the program (tools/screenshots.sh, bench/bench-startup.sh).
+# The scripts that run the program under Xvfb (tools/screenshots.sh,
+# bench/bench-startup.sh): X server, window manager, screen grabs, peak memory.
 KORDAX_TOOL_PACKAGES=(
   xvfb xauth openbox imagemagick x11-utils time
 )

@@ -7,8 +7,8 @@
 #   check-install.sh --build DIR --cmake CMAKE --id APP-ID --icon-sizes "16 32 ..."
 #                    [--program NAME]... [--missing-program NAME]...
 #
-# --missing-program names a program whose target is not in this build yet: it
-# is not looked for, and the script ends with 77 (skipped) if all else passed.
+# --missing-program names a program this build leaves out: it is not looked
+# for, and the script ends with 77 (skipped) if all else passed.
 set -u
 
 build='' cmake=cmake id='' sizes=''
