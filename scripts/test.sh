@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 . scripts/deps.sh
 kordax_need "${KORDAX_RUN_PACKAGES[@]}" "${KORDAX_TEST_PACKAGES[@]}"
 
-jobs=$(nproc)
+jobs=${KORDAX_JOBS:-$(nproc)}  # parallel build and test jobs
 export CTEST_OUTPUT_ON_FAILURE=1
 
 echo "=== clang-format"
