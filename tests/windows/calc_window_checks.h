@@ -30,10 +30,8 @@
 #include "windows/Bas.h"
 #include "windows/Osnovni.h"
 
-// The texts of the arithmetic faults' message boxes, and the caption of each box.
+// The text of a division by zero's message box, and the caption of every fault's box.
 inline const QString kDivZero = QStringLiteral("Floating point division by zero.");
-inline const QString kInvalid = QStringLiteral("Invalid floating point operation.");
-inline const QString kOverflow = QStringLiteral("Floating point overflow.");
 inline const QString kFaultCaption = QStringLiteral("Kordax10");
 
 // Replaces the text of an edit box by typing: select all, delete, then the
@@ -178,14 +176,6 @@ class CalcWindowTest : public WindowsTest {
         EXPECT_EQ(QApplication::activeWindow(), window);
     }
 };
-
-// How many windows of class T there are among the top-level windows.
-template <class T>
-int TopLevelCount() {
-    int windows = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) windows += qobject_cast<T*>(w) != nullptr;
-    return windows;
-}
 
 // The controls of `window` that the Tab key visits, in order, starting from
 // `first`; Qt's own parts of a notebook (tab bar, scroll buttons) left out.
