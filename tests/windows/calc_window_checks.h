@@ -1,7 +1,8 @@
 // Checks shared by the window tests of the calculators: typing into a field
 // and pressing a button as the user does, running a case of the shared page
-// table through a window's page, the tab order of a window, the designed rectangle and text
-// of each control, fonts, hints and tooltips, and reopening from the menu.
+// table through a window's page, the tab order of a window, the designed
+// rectangle and text of each control, fonts, hints and tooltips, and
+// reopening from the menu.
 #pragma once
 
 #include <gtest/gtest.h>
