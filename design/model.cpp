@@ -16,7 +16,7 @@
 //         "notch": false,
 //         "lpad_db": 0,
 //         "inverted": false,
-//         "parts": { "values": "standard-with-coil-resistance", "series": 12, "wire_mm": 1.0 }
+//         "parts": { "values": "standard-with-coil-resistance", "series": "E12", "wire_mm": 1.0 }
 //       }
 //     ]
 //   }
@@ -57,6 +57,7 @@ constexpr FilterType kFilterTypes[] = {FilterType::LowPass, FilterType::HighPass
 constexpr Alignment kAlignments[] = {Alignment::Butterworth, Alignment::LinkwitzRiley,
                                      Alignment::Bessel, Alignment::Chebyshev};
 constexpr LoadKind kLoadKinds[] = {LoadKind::Resistor, LoadKind::VoiceCoil, LoadKind::Measured};
+constexpr ESeries kSeries[] = {ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96};
 constexpr PartValues kPartValues[] = {PartValues::Exact, PartValues::Standard,
                                       PartValues::StandardWithCoilResistance};
 
@@ -93,8 +94,6 @@ std::string WayProblem(const Way& way) {
     if (!std::isfinite(way.lpad_db) || way.lpad_db < 0 || way.lpad_db > 40)
         return "the L-pad must be 0 to 40 dB";
     const Parts& p = way.parts;
-    if (p.series != 6 && p.series != 12 && p.series != 24 && p.series != 48 && p.series != 96)
-        return "there is no E" + std::to_string(p.series) + " series";
     if (!Positive(p.wire_mm)) return "the wire diameter must be positive";
     return "";
 }
@@ -209,7 +208,7 @@ Way ReadWay(const Json& json, const std::string& path) {
     if (const Json* parts = r.Find("parts")) {
         Reader p(*parts, r.Key("parts"));
         p.Choice("values", kPartValues, &way.parts.values);
-        p.Integer("series", &way.parts.series);
+        p.Choice("series", kSeries, &way.parts.series);
         p.Number("wire_mm", &way.parts.wire_mm);
         p.Done();
     }
@@ -272,7 +271,7 @@ Json WriteWay(const Way& way) {
         {"inverted", way.inverted},
         {"parts",
          {{"values", Name(way.parts.values)},
-          {"series", way.parts.series},
+          {"series", Name(way.parts.series)},
           {"wire_mm", way.parts.wire_mm}}},
     };
 }
