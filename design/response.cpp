@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "design/coil.h"
 #include "design/impedance.h"
 #include "design/load.h"
 #include "design/netlist.h"
@@ -37,9 +38,10 @@ std::string WayName(const Design& design, std::size_t i) {
     return name.empty() ? "way" + std::to_string(i + 1) : name;
 }
 
-// Replaced by the winding of design/coil.h once that is merged.
-double CoilResistance(double, double) {
-    throw std::logic_error("the coils' resistance is not available yet");
+// The DC resistance of the coil of Brooks's shape for the inductance, wound
+// of copper wire of the bare diameter in millimetres (enamel grade 2).
+double CoilResistance(double henries, double wire_mm) {
+    return DesignBrooksCoil(henries, MakeWire(wire_mm / 1000)).resistance;
 }
 
 double Decibels(Complex h) {
