@@ -8,6 +8,7 @@ KORDAX_RUN_PACKAGES=(
   libfontconfig-dev                      # start-up reads the font configuration early
   qt6-svg-dev libqt6svg6                 # the pictures are SVG
   libboost1.81-dev                       # software double-extended arithmetic
+  libeigen3-dev nlohmann-json3-dev       # the designer's analysis and design files
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
   fonts-wine                             # "System" and "MS Sans Serif" look-alikes
 )
@@ -16,6 +17,7 @@ KORDAX_RUN_PACKAGES=(
 KORDAX_TEST_PACKAGES=(
   libgtest-dev                           # GoogleTest
   libbenchmark-dev                       # Google Benchmark (the benchmarks are built, not timed)
+  ngspice libngspice0-dev                # checks the designer's analysis; its benchmark's baseline
   clang libclang-rt-14-dev               # libFuzzer and its runtime
   xvfb xauth openbox                     # a real X server and window manager for window tests
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
