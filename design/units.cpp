@@ -207,6 +207,9 @@ std::string FormatValue(double value, Unit unit, int digits) {
     }
     static constexpr const char* kNames[] = {"p", "n", "u", "m", "", "k", "M", "G"};
     int group = int(std::floor(std::log10(std::fabs(value)) / 3));
+    // As parts are labelled: 0.47 ohm rather than 470 mohm, 1500 uF rather than 1.5 mF.
+    if (unit == Unit::Ohm && group == -1) group = 0;
+    if (unit == Unit::Farad && group == -1) group = -2;
     for (int attempt = 0; attempt < 2; ++attempt) {
         group = std::clamp(group, -4, 3);
         const double mantissa = value / std::pow(10.0, 3 * group);
@@ -214,7 +217,8 @@ std::string FormatValue(double value, Unit unit, int digits) {
         const int decimals = std::max(0, digits - 1 - magnitude);
         std::snprintf(buffer, sizeof buffer, "%.*f", decimals, mantissa);
         // Rounding may reach the next prefix: 999.96 with four digits is 1 k.
-        if (std::fabs(std::strtod(buffer, nullptr)) >= 1000 && group < 3) {
+        if (std::fabs(mantissa) < 1000 && std::fabs(std::strtod(buffer, nullptr)) >= 1000 &&
+            group < 3 && !(unit == Unit::Farad && group == -2)) {
             ++group;
             continue;
         }

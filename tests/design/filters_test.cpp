@@ -181,6 +181,37 @@ TEST(BandPass, CascadeOfHighAndLowPass) {
     EXPECT_EQ(band[3].value, low[1].value);
 }
 
+// The levels the cascade really gives: the alignment's own where the corners
+// lie far apart, and the loading of one section by the other where they are
+// close (worked out here by the plain ladder evaluation, not the network).
+TEST(BandPass, LevelsAtCornersAndCentre) {
+    const struct {
+        int order;
+        Alignment alignment;
+        double f1, f2;
+    } cases[] = {{2, Alignment::Butterworth, 20, 20000},
+                 {4, Alignment::LinkwitzRiley, 10, 10000},
+                 {2, Alignment::LinkwitzRiley, 1000, 1400},
+                 {3, Alignment::Butterworth, 500, 800}};
+    const double r = 8;
+    for (const auto& c : cases) {
+        const Ladder band = BandPass(c.order, c.alignment, c.f1, c.f2, r);
+        const BandLevels levels = BandPassLevels(band, c.f1, c.f2, r);
+        EXPECT_DOUBLE_EQ(levels.centre, std::sqrt(c.f1 * c.f2));
+        EXPECT_NEAR(levels.at_f1, Decibels(Transfer(band, r, c.f1)), 1e-9);
+        EXPECT_NEAR(levels.at_f2, Decibels(Transfer(band, r, c.f2)), 1e-9);
+        EXPECT_NEAR(levels.at_centre, Decibels(Transfer(band, r, levels.centre)), 1e-9);
+        if (c.f2 / c.f1 >= 1000) {
+            const double corner = c.alignment == Alignment::Butterworth ? -3.0103 : -6.0206;
+            EXPECT_NEAR(levels.at_f1, corner, 0.05);
+            EXPECT_NEAR(levels.at_f2, corner, 0.05);
+            EXPECT_NEAR(levels.at_centre, 0, 0.05);
+        } else {
+            EXPECT_LT(levels.at_centre, -1.0);  // close corners interact
+        }
+    }
+}
+
 // The first-order series band-pass has exactly -3.01 dB corners; the
 // published example 500 Hz–5 kHz into 8 Ω: L = 8/(2π·4500) = 0.283 mH.
 TEST(SeriesBandPass, ExactCorners) {
