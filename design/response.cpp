@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -40,8 +43,23 @@ std::string WayName(const Design& design, std::size_t i) {
 
 // The DC resistance of the coil of Brooks's shape for the inductance, wound
 // of copper wire of the bare diameter in millimetres (enamel grade 2).
+// Designing a coil sums the mutual inductances of all its turns, which costs
+// more than the whole analysis; a design has only a few coils, so their
+// resistances are kept for the next response (a window redraws it on every
+// key the user types).
 double CoilResistance(double henries, double wire_mm) {
-    return DesignBrooksCoil(henries, MakeWire(wire_mm / 1000)).resistance;
+    static std::mutex mutex;
+    static std::map<std::pair<double, double>, double> known;
+    const std::pair key(henries, wire_mm);
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = known.find(key); it != known.end()) return it->second;
+    }
+    const double ohms = DesignBrooksCoil(henries, MakeWire(wire_mm / 1000)).resistance;
+    const std::lock_guard lock(mutex);
+    if (known.size() >= 1024) known.clear();
+    known.emplace(key, ohms);
+    return ohms;
 }
 
 double Decibels(Complex h) {
