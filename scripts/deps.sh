@@ -10,6 +10,7 @@ KORDAX_RUN_PACKAGES=(
   libboost1.81-dev                       # software double-extended arithmetic
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
   fonts-wine                             # "System" and "MS Sans Serif" look-alikes
+  libeigen3-dev nlohmann-json3-dev       # the designer's engine: linear algebra, JSON
 )
 
 # Everything the test command needs on top.
