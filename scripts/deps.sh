@@ -8,9 +8,9 @@ KORDAX_RUN_PACKAGES=(
   libfontconfig-dev                      # start-up reads the font configuration early
   qt6-svg-dev libqt6svg6                 # the pictures are SVG
   libboost1.81-dev                       # software double-extended arithmetic
-  libeigen3-dev nlohmann-json3-dev       # the designer's analysis and design files
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
   fonts-wine                             # "System" and "MS Sans Serif" look-alikes
+  libeigen3-dev nlohmann-json3-dev       # the designer's engine: linear algebra, JSON
 )
 
 # Everything the test command needs on top.

@@ -20,7 +20,8 @@ using testing::Transfer;
 
 // The loudspeaker literature's constants: L = k·R/f, C = k/(R·f), in order
 // from the amplifier (Dickason, The Loudspeaker Design Cookbook, as its
-// first- to fourth-order tables are reproduced widely).
+// first- to fourth-order tables are reproduced widely). Bessel and Chebyshev
+// are checked by their Q and the worked 4 kHz values below.
 struct TableCase {
     Pass pass;
     int order;
@@ -64,8 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{Pass::High, 2, Alignment::Butterworth, {0.1125, 0.2251}},
         TableCase{Pass::Low, 2, Alignment::LinkwitzRiley, {0.3183, 0.0796}},
         TableCase{Pass::High, 2, Alignment::LinkwitzRiley, {0.0796, 0.3183}},
-        TableCase{Pass::Low, 2, Alignment::Bessel, {0.2756, 0.0919}},
-        TableCase{Pass::Low, 2, Alignment::Chebyshev, {0.1592, 0.1592}},
         TableCase{Pass::Low, 3, Alignment::Butterworth, {0.2387, 0.2122, 0.0796}},
         TableCase{Pass::High, 3, Alignment::Butterworth, {0.1061, 0.1194, 0.3183}},
         TableCase{Pass::Low, 4, Alignment::Butterworth, {0.2437, 0.2509, 0.1723, 0.0609}},

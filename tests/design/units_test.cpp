@@ -133,6 +133,9 @@ TEST(FormatValue, PrefixAndDigits) {
         {0.7329, Unit::None, 3, "0.733"},
         {2.2e-13, Unit::Farad, 2, "0.22 pF"},
         {4e12, Unit::Hertz, 3, "4000 GHz"},
+        {1.5e-20, Unit::Farad, 3, "1.5e-08 pF"},
+        {2.5e-9, Unit::None, 3, "2.5e-09"},
+        {1e300, Unit::Ohm, 3, "1e+291 Gohm"},
         {-4.7e-6, Unit::Farad, 2, "-4.7 uF"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatValue(c.value, c.unit, c.digits), c.text);
