@@ -23,8 +23,7 @@ using kordax::testing::RunCalc;
 using Args = std::vector<std::string>;
 
 std::string Examples() {
-    const char* dir = std::getenv("KORDAX_EXAMPLES");
-    return dir != nullptr ? dir : "examples";
+    return KORDAX_EXAMPLES;
 }
 
 std::vector<std::vector<double>> Rows(const std::string& csv) {
