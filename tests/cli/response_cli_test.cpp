@@ -102,6 +102,17 @@ TEST_F(ResponseCommand, DesignFileAndSave) {
     ASSERT_EQ(from_file.status, 0) << from_file.err;
     EXPECT_EQ(from_file.out, inline_run.out);
 
+    // A wire's plain number is millimetres, as with the coil command.
+    for (const std::string wire : {"1.2", "1.2mm"}) {
+        const std::string path = (dir_ / "wire.json").string();
+        ASSERT_EQ(RunCalc({"response", "--f", "2k", "--parts", "standard-with-coil-resistance",
+                           "--wire", wire, "--save", path})
+                      .status,
+                  0);
+        const auto json = nlohmann::json::parse(std::ifstream(path));
+        EXPECT_DOUBLE_EQ(json["ways"][0]["parts"]["wire_mm"].get<double>(), 1.2) << wire;
+    }
+
     // Relative file names are taken from the design file's folder.
     fs::copy_file(Examples() + "/woofer.zma", dir_ / "w.zma");
     const std::string design =
