@@ -282,7 +282,10 @@ std::string DesignNetlist(const Design& design, std::span<const WayFiles> files,
     std::string netlist = SpiceNetlist(probes, hz, title, data_file);
     std::string ways_note = "* ways:";
     for (std::size_t w = 0; w < ways.size(); ++w)
-        ways_note += " " + std::to_string(w + 1) + " = " + WayName(design, w);
+        ways_note.append(" ")
+            .append(std::to_string(w + 1))
+            .append(" = ")
+            .append(WayName(design, w));
     return netlist.insert(netlist.find('\n') + 1, ways_note + "\n");
 }
 
