@@ -120,6 +120,7 @@ class Reader {
         if (const Json* v = Find(key)) {
             if (!v->is_number()) Fail(Key(key), "expected a number");
             *out = v->get<double>();
+            if (!std::isfinite(*out)) Fail(Key(key), "the number is too large");
         }
     }
     void Integer(const char* key, int* out) {
@@ -334,6 +335,12 @@ Design ParseDesign(std::string_view text, std::string_view name) {
         if (colon != std::string::npos) what = what.substr(colon + 2);
         throw DesignFileError(file + ":" + std::to_string(LineOf(text, e.byte)) +
                               ": not valid JSON: " + what);
+    } catch (const Json::exception& e) {
+        // A number too large for a double, say.
+        std::string what = e.what();
+        const std::size_t bracket = what.find("] ");
+        if (bracket != std::string::npos) what = what.substr(bracket + 2);
+        throw DesignFileError(file + ": not valid JSON: " + what);
     }
     Design design;
     try {

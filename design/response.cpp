@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "design/coil.h"
 #include "design/impedance.h"
 #include "design/load.h"
 #include "design/netlist.h"
@@ -37,9 +41,25 @@ std::string WayName(const Design& design, std::size_t i) {
     return name.empty() ? "way" + std::to_string(i + 1) : name;
 }
 
-// Replaced by the winding of design/coil.h once that is merged.
-double CoilResistance(double, double) {
-    throw std::logic_error("the coils' resistance is not available yet");
+// The DC resistance of the coil of Brooks's shape for the inductance, wound
+// of copper wire of the bare diameter in millimetres (enamel grade 2).
+// Designing a coil sums the mutual inductances of all its turns, which costs
+// more than the whole analysis; a design has only a few coils, so their
+// resistances are kept for the next response (a window redraws it on every
+// key the user types).
+double CoilResistance(double henries, double wire_mm) {
+    static std::mutex mutex;
+    static std::map<std::pair<double, double>, double> known;
+    const std::pair key(henries, wire_mm);
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = known.find(key); it != known.end()) return it->second;
+    }
+    const double ohms = DesignBrooksCoil(henries, MakeWire(wire_mm / 1000)).resistance;
+    const std::lock_guard lock(mutex);
+    if (known.size() >= 1024) known.clear();
+    known.emplace(key, ohms);
+    return ohms;
 }
 
 double Decibels(Complex h) {

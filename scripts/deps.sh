@@ -17,6 +17,7 @@ KORDAX_RUN_PACKAGES=(
 KORDAX_TEST_PACKAGES=(
   libgtest-dev                           # GoogleTest
   libbenchmark-dev                       # Google Benchmark (the benchmarks are built, not timed)
+  ngspice libngspice0-dev                # checks the designer's analysis; its benchmark's baseline
   clang libclang-rt-14-dev               # libFuzzer and its runtime
   xvfb xauth openbox                     # a real X server and window manager for window tests
   desktop-file-utils appstream           # validators for the desktop entry and metainfo

@@ -86,6 +86,7 @@ TEST(ModelTest, RefusesNewerVersionsAndMalformedFiles) {
     ExpectRefused(R"({"format": "other", "version": 1, "ways": []})", "not a Kordax design");
     ExpectRefused("{\n  \"version\": 1,\n  \"ways\": [,]\n}", "d.json:3: not valid JSON");
     ExpectRefused("", "d.json:1: not valid JSON");
+    ExpectRefused(R"({"version": 1, "ways": [{"filter": {"f1": 1e999}}]})", "not valid JSON");
     ExpectRefused("[1, 2]", "d.json: expected an object");
     ExpectRefused(R"({"version": 1})", "ways: missing");
     ExpectRefused(R"({"version": 1, "ways": {}})", "ways: expected a list");

@@ -119,11 +119,12 @@ TEST(ResponseTest, EveryWayAgreesWithNgspice) {
     }
 }
 
-// A two-way design through its own netlist: the total impedance is ngspice's
+// The example two-way design (E12 parts, coils with their resistance,
+// measured loads) through its own netlist: the total impedance is ngspice's
 // currents added, the summed response its driver voltages times the files.
 TEST(ResponseTest, TwoWayDesignAgreesWithNgspice) {
     Design d = LoadDesign(Examples() + "/two-way.json");
-    for (Way& w : d.ways) w.parts.values = PartValues::Standard;
+    ASSERT_EQ(d.ways[0].parts.values, PartValues::StandardWithCoilResistance);
     d.ways[1].inverted = true;
     const std::vector<WayFiles> files = LoadFiles(d, Examples());
     const std::vector<double> hz = LogFrequencies(20, 20000, 25);
@@ -241,9 +242,17 @@ TEST(ResponseTest, StandardPartsAreTheNearestOfTheirSeries) {
     ASSERT_EQ(c.filter.size(), 2u);
     EXPECT_NEAR(c.filter[0].value, 0.56e-3, 1e-12);
     EXPECT_NEAR(c.filter[1].value, 4.7e-6, 1e-15);
-    // And those parts resonate at 3102 Hz.
-    const double f0 = 1 / (2 * std::numbers::pi * std::sqrt(0.56e-3 * 4.7e-6));
-    EXPECT_NEAR(f0, 3102, 1);
+    EXPECT_EQ(c.network.Elements()[0].resistance, 0);
+
+    // With the coil's resistance: a Brooks coil of 1.0 mH in 1.0 mm wire has
+    // about 0.48 ohm.
+    w.filter.f1 = 1800;  // 1.0 mH in E12
+    w.parts.values = PartValues::StandardWithCoilResistance;
+    w.parts.wire_mm = 1.0;
+    const WayCircuit wound = BuildWay(w, {});
+    ASSERT_EQ(wound.network.Elements()[0].kind, ElementKind::Inductor);
+    EXPECT_NEAR(wound.network.Elements()[0].value, 1.0e-3, 1e-12);
+    EXPECT_NEAR(wound.network.Elements()[0].resistance, 0.48, 0.01);
 }
 
 TEST(ResponseTest, MeasuredLoadIsItsModel) {
