@@ -50,9 +50,11 @@ constexpr const char* kHelp =
     "  --points N            200 unless given\n"
     "\n"
     "one way:\n"
-    "  --type T              low-pass, high-pass, band-pass, series-band-pass\n"
+    "  --type T              low-pass (the default), high-pass, band-pass,\n"
+    "                        series-band-pass\n"
     "  --order N             1 to 4 (2)\n"
-    "  --alignment A         butterworth, linkwitz-riley, bessel, chebyshev\n"
+    "  --alignment A         butterworth, linkwitz-riley (the default), bessel,\n"
+    "                        chebyshev\n"
     "  --f F  (--f1 F)       the corner, the lower corner of a band-pass\n"
     "  --f2 F                the upper corner of a band-pass\n"
     "  --ohms R              the resistance the filter is designed for (8ohm)\n"
@@ -68,7 +70,8 @@ constexpr const char* kHelp =
     "  --invert              the driver connected the other way round\n"
     "  --parts P             exact, standard or standard-with-coil-resistance\n"
     "  --series E            E6, E12, E24, E48, E96 (E12)\n"
-    "  --wire D              the coils' bare copper diameter (1mm)\n"
+    "  --wire D              the coils' bare copper diameter (1mm; a plain number is\n"
+    "                        in millimetres)\n"
     "\n"
     "Values take engineering forms: 2.5k, 2.5kHz, 0.9mH, 8ohm. A bad value, unit\n"
     "or file is named on standard error, with exit status 2.\n";
@@ -244,7 +247,12 @@ Design WayDesign(const Options& o) {
         if (!series) throw UsageError("--series: '" + *v + "' is none of E6, E12, E24, E48, E96");
         w.parts.series = *series;
     }
-    if (const auto v = get("--wire")) w.parts.wire_mm = Value("--wire", *v, Unit::Metre) * 1000;
+    if (const auto v = get("--wire")) {
+        // "1.0" alone is millimetres, as wire is sold (and as kordax-calc coil
+        // reads it): no wire is 5 cm thick.
+        const double d = Value("--wire", *v, Unit::Metre);
+        w.parts.wire_mm = d >= 0.05 ? d : d * 1000;
+    }
 
     Design d;
     d.ways = {w};

@@ -23,8 +23,7 @@ using kordax::testing::RunCalc;
 using Args = std::vector<std::string>;
 
 std::string Examples() {
-    const char* dir = std::getenv("KORDAX_EXAMPLES");
-    return dir != nullptr ? dir : "examples";
+    return KORDAX_EXAMPLES;
 }
 
 std::vector<std::vector<double>> Rows(const std::string& csv) {
@@ -102,6 +101,17 @@ TEST_F(ResponseCommand, DesignFileAndSave) {
     const Result from_file = RunCalc({"response", saved, "--points", "9"});
     ASSERT_EQ(from_file.status, 0) << from_file.err;
     EXPECT_EQ(from_file.out, inline_run.out);
+
+    // A wire's plain number is millimetres, as with the coil command.
+    for (const std::string wire : {"1.2", "1.2mm"}) {
+        const std::string path = (dir_ / "wire.json").string();
+        ASSERT_EQ(RunCalc({"response", "--f", "2k", "--parts", "standard-with-coil-resistance",
+                           "--wire", wire, "--save", path})
+                      .status,
+                  0);
+        const auto json = nlohmann::json::parse(std::ifstream(path));
+        EXPECT_DOUBLE_EQ(json["ways"][0]["parts"]["wire_mm"].get<double>(), 1.2) << wire;
+    }
 
     // Relative file names are taken from the design file's folder.
     fs::copy_file(Examples() + "/woofer.zma", dir_ / "w.zma");

@@ -23,8 +23,7 @@ using testing::ExpectAgrees;
 using testing::RunNgspice;
 
 std::string Examples() {
-    const char* dir = std::getenv("KORDAX_EXAMPLES");
-    return dir != nullptr ? dir : "examples";
+    return KORDAX_EXAMPLES;
 }
 
 double Db(Complex h) {
