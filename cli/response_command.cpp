@@ -248,12 +248,14 @@ Design WayDesign(const Options& o) {
         w.parts.series = *series;
     }
     if (const auto v = get("--wire")) {
-        // "1.0" alone is millimetres, as wire is sold (and as kordax-calc coil
-        // reads it): no wire is 5 cm thick.
-        const double d = Value("--wire", *v, Unit::Metre);
-        w.parts.wire_mm = d >= 0.05 ? d : d * 1000;
+        // A plain number is millimetres, as wire is sold (and as kordax-calc
+        // coil reads it); with a unit it is what the unit says.
+        std::string_view t = *v;
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+        const bool plain = !t.empty() && ((t.back() >= '0' && t.back() <= '9') || t.back() == '.');
+        w.parts.wire_mm =
+            plain ? Value("--wire", *v, Unit::None) : Value("--wire", *v, Unit::Metre) * 1000;
     }
-
     Design d;
     d.ways = {w};
     if (const std::string problem = Problem(d); !problem.empty())

@@ -103,7 +103,7 @@ TEST_F(ResponseCommand, DesignFileAndSave) {
     EXPECT_EQ(from_file.out, inline_run.out);
 
     // A wire's plain number is millimetres, as with the coil command.
-    for (const std::string wire : {"1.2", "1.2mm"}) {
+    for (const std::string wire : {"1.2", "1.2mm", "0.0012m", "1200u"}) {
         const std::string path = (dir_ / "wire.json").string();
         ASSERT_EQ(RunCalc({"response", "--f", "2k", "--parts", "standard-with-coil-resistance",
                            "--wire", wire, "--save", path})
