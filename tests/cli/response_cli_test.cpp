@@ -113,6 +113,17 @@ TEST_F(ResponseCommand, DesignFileAndSave) {
         EXPECT_DOUBLE_EQ(json["ways"][0]["parts"]["wire_mm"].get<double>(), 1.2) << wire;
     }
 
+    // A sum of a measured way and a bare one is warned of.
+    const Result mixed = RunCalc({"response", "--f", "2k", "--frd", Examples() + "/woofer.frd"});
+    EXPECT_EQ(mixed.status, 0);
+    EXPECT_EQ(mixed.err, "");  // one way: nothing to mix
+    const std::string half =
+        File("half.json", R"({"version": 1, "ways": [{"filter": {"f1": 2500}, "response": ")" +
+                              Examples() + R"(/woofer.frd"}, {"filter": {"type": "high-pass"}}]})");
+    const Result warned = RunCalc({"response", half, "--points", "3"});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_NE(warned.err.find("warning: not every way has a response file"), std::string::npos);
+
     // Relative file names are taken from the design file's folder.
     fs::copy_file(Examples() + "/woofer.zma", dir_ / "w.zma");
     const std::string design =
