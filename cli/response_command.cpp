@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -309,6 +310,21 @@ int Response(std::span<const std::string_view> args, std::FILE* out, std::FILE* 
                 break;
         }
         if (!o.save.empty()) SaveDesign(design, o.save);
+        // Beyond its points a measurement holds its end values.
+        for (std::size_t w = 0; w < files.size(); ++w) {
+            const Way& way = design.ways[w];
+            const auto warn = [&](const std::shared_ptr<const Measurement>& m,
+                                  const std::string& name) {
+                if (!m || (hz.front() >= m->FirstHz() && hz.back() <= m->LastHz())) return;
+                std::fprintf(err,
+                             "kordax-calc response: warning: %s covers %s to %s only; beyond "
+                             "that its end values are taken\n",
+                             name.c_str(), FormatValue(m->FirstHz(), Unit::Hertz).c_str(),
+                             FormatValue(m->LastHz(), Unit::Hertz).c_str());
+            };
+            warn(files[w].impedance, way.load.file);
+            warn(files[w].response, way.response_file);
+        }
         // A sum of measured levels and bare transfers (a driver at 0 dB) means little.
         std::size_t measured = 0;
         for (const Way& way : design.ways) measured += way.response_file.empty() ? 0 : 1;

@@ -124,6 +124,14 @@ TEST_F(ResponseCommand, DesignFileAndSave) {
     EXPECT_EQ(warned.status, 0) << warned.err;
     EXPECT_NE(warned.err.find("warning: not every way has a response file"), std::string::npos);
 
+    // Frequencies beyond a measurement's are warned of.
+    const std::string narrow = File("narrow.zma", "100 6 0\n1000 8 30\n");
+    const Result beyond = RunCalc({"response", "--f", "2k", "--zma", narrow, "--points", "3"});
+    EXPECT_EQ(beyond.status, 0) << beyond.err;
+    EXPECT_EQ(beyond.err, "kordax-calc response: warning: " + narrow +
+                              " covers 100 Hz to 1 kHz only; beyond that its end values are "
+                              "taken\n");
+
     // Relative file names are taken from the design file's folder.
     fs::copy_file(Examples() + "/woofer.zma", dir_ / "w.zma");
     const std::string design =
