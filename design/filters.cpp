@@ -3,6 +3,7 @@
 #include "design/network.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -156,7 +157,10 @@ Ladder Synthesise(Pass pass, int order, Alignment alignment, double fc, double r
             part.value = series ? g[i] * r / w : g[i] / (r * w);
         else
             part.value = series ? 1 / (g[i] * r * w) : r / (g[i] * w);
-        part.name = (inductor ? "L" : "C") + std::to_string(inductor ? ++inductors : ++capacitors);
+        char name[16];
+        std::snprintf(name, sizeof name, "%c%d", inductor ? 'L' : 'C',
+                      inductor ? ++inductors : ++capacitors);
+        part.name = name;
         ladder.push_back(std::move(part));
     }
     return ladder;
