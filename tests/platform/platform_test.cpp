@@ -178,7 +178,7 @@ TEST(ControlsTest, PanelCentresItsLineInsideTheBevel) {
     };
     panel.setBevelInner(Panel::None);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "bevel " << c.outer << ", extra " << c.extra);
+        SCOPED_TRACE(::testing::Message() << "bevel " << c.outer << ", extra " << c.extra);
         panel.setBevelOuter(c.outer);
         panel.resize(30, line + c.extra);
         EXPECT_EQ(panel.captionTop(), c.top);
