@@ -16,10 +16,10 @@ build=${KORDAX_FUZZ_BUILD:-$root/build/fuzz}
 . "$root/scripts/deps.sh"
 kordax_need "${KORDAX_RUN_PACKAGES[@]}" "${KORDAX_TEST_PACKAGES[@]}"
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G "Unix Makefiles" \
-        -DKORDAX_FUZZ=ON -DKORDAX_GUI=OFF -DKORDAX_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
+# Configured every time (quick once it is), so that a build folder from an
+# older tree learns of targets added since.
+CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G "Unix Makefiles" \
+    -DKORDAX_FUZZ=ON -DKORDAX_GUI=OFF -DKORDAX_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_convert fuzz_lines fuzz_measurement fuzz_design fuzz_units
 
 scratch=$(mktemp -d)
