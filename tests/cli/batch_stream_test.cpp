@@ -31,23 +31,23 @@ using namespace std::chrono_literals;
 constexpr auto kDeadline = 60s;
 
 struct Launch {
-    rlim_t memory = 0;               // RLIMIT_AS of the program, 0: none
-    bool ignoreSigpipe = false;      // start it with SIGPIPE ignored, as many shells do
-    const char* output = nullptr;    // standard output goes to this file instead of a pipe
+    rlim_t memory = 0;             // RLIMIT_AS of the program, 0: none
+    bool ignoreSigpipe = false;    // start it with SIGPIPE ignored, as many shells do
+    const char* output = nullptr;  // standard output goes to this file instead of a pipe
 };
 
 // kordax-calc as a child process with pipes on its standard streams.
 class Calc {
   public:
     Calc(const std::vector<std::string>& args, const Launch& setup = {}) {
+        signal(SIGPIPE, SIG_IGN);  // writing into its closed input fails instead
         const char* path = std::getenv("KORDAX_CALC");
         if (path == nullptr) {
             ADD_FAILURE() << "KORDAX_CALC is not set";
             return;
         }
         int in[2], out[2], err[2];
-        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
-            pipe2(err, O_CLOEXEC) != 0) {
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
             ADD_FAILURE() << "pipe failed";
             return;
         }
@@ -95,8 +95,9 @@ class Calc {
     // Feeds `next()` to the program's input, chunk after chunk, until it
     // returns an empty chunk (then closes the input), the program stops
     // reading (false), or `stop()` holds; collects its output meanwhile.
-    bool Feed(const std::function<std::string_view()>& next,
-              const std::function<bool()>& stop = [] { return false; }, bool close = true) {
+    bool Feed(
+        const std::function<std::string_view()>& next,
+        const std::function<bool()>& stop = [] { return false; }, bool close = true) {
         const auto deadline = Clock::now() + kDeadline;
         std::string_view chunk = next();
         while (in_ >= 0 && !stop()) {
@@ -221,7 +222,8 @@ class Pieces {
 void ExpectExit(Calc& calc, int expected) {
     const std::optional<int> status = calc.Wait();
     ASSERT_TRUE(status.has_value()) << "the program did not end";
-    EXPECT_EQ(*status, expected) << "signal " << calc.Signal() << "; standard error: " << calc.Err();
+    EXPECT_EQ(*status, expected) << "signal " << calc.Signal()
+                                 << "; standard error: " << calc.Err();
 }
 
 // A line of any length is read as a stream: under a memory limit far below
@@ -233,7 +235,7 @@ TEST(BatchStream, LongLinesInBoundedMemory) {
 #endif
     Calc calc({"--batch"}, Launch{.memory = 64u << 20});
     Pieces input;
-    input.Add("kalem\t220\t35\t25\t10.").Add("0", 100u << 20).Add("\n");   // 100 MiB number
+    input.Add("kalem\t220\t35\t25\t10.").Add("0", 100u << 20).Add("\n");  // 100 MiB number
     input.Add("kalem").Add("\t", 20u << 20).Add("\n");                    // 20 Mi empty fields
     input.Add("x", 50u << 20).Add("\tbas\r\n");                           // 50 MiB name
     input.Add("bas\t6\t500\t4\n");
@@ -242,15 +244,16 @@ TEST(BatchStream, LongLinesInBoundedMemory) {
     EXPECT_EQ(calc.Out(),
               "1.0838mH\n"
               "error: kalem takes 4 inputs, got 20971520\n"
-              "error: unknown calculator '" + std::string(40, 'x') + "...'\n"
-              " L = 1.27 mH\n");
+              "error: unknown calculator '" +
+                  std::string(40, 'x') +
+                  "...'\n"
+                  " L = 1.27 mH\n");
 }
 
 // Output that cannot be written ends the run at once with status 3, also when
 // SIGPIPE does not end it, however much input is still coming.
 TEST(BatchStream, StopsAtTheFirstFailedWrite) {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-    signal(SIGPIPE, SIG_IGN);  // our own writes into its closed input fail instead
     const std::string request = "kalem\t220\t35\t25\t10\n";
     for (const char* output : {"closed pipe", "/dev/full"}) {
         SCOPED_TRACE(output);
@@ -308,7 +311,9 @@ TEST(BatchStream, EchoedNamesArePrintable) {
     } cases[] = {
         {{"\x1b[2J\x1b[31m", "6", "1", "2"}, "unknown calculator '\\x1b[2J\\x1b[31m'"},
         {{"a\rb\x7f\x01"}, "unknown calculator 'a\\x0db\\x7f\\x01'"},
-        {{"\xc2\x9b" "31m"}, "unknown calculator '\\u009b31m'"},  // the C1 CSI
+        {{"\xc2\x9b"
+          "31m"},
+         "unknown calculator '\\u009b31m'"},                                    // the C1 CSI
         {{"\xff\xc3x\xe2\x82"}, "unknown calculator '\\xff\\xc3x\\xe2\\x82'"},  // not UTF-8
         {{a39 + "\u010d\u0107"}, "unknown calculator '" + a39 + "\u010d...'"},
         {{sha41}, "unknown calculator '" + sha41.substr(0, 80) + "...'"},
@@ -328,7 +333,8 @@ TEST(BatchStream, EchoedNamesArePrintable) {
     Calc batch({"--batch"});
     const std::string line("a\0b\t6\t1\t2\n", 10);
     bool sent = false;
-    batch.Feed([&] { return std::exchange(sent, true) ? std::string_view() : std::string_view(line); });
+    batch.Feed(
+        [&] { return std::exchange(sent, true) ? std::string_view() : std::string_view(line); });
     ExpectExit(batch, 2);
     EXPECT_EQ(batch.Out(), "error: unknown calculator 'a\\x00b'\n");
 }

@@ -62,16 +62,16 @@ TEST_P(PasteTest, StopsAtTheFirstLineBreak) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clipboard, PasteTest,
-    ::testing::Values(Paste{"|", "500\n", "500|"},            // a spreadsheet cell
-                      Paste{"[4]", "500\r\n", "500|"},        // over the selected text
-                      Paste{"|", "500\r\n600\r\n", "500|"},   // a column of cells
-                      Paste{"12|34", "5\n6", "125|34"},       // in the middle
-                      Paste{"12|34", "\n6", "12|34"},         // nothing before the break
-                      Paste{"|", "1\v2", "1|"},               // vertical tab
-                      Paste{"|", "7\u20288", "7|"},           // Unicode line separator
-                      Paste{"|", "9\u20291", "9|"},           // paragraph separator
-                      Paste{"|", "4\u00855", "4|"},           // next line
-                      Paste{"1|", "\t2 3", "1\t2 3|"}));      // no break: all of it
+    ::testing::Values(Paste{"|", "500\n", "500|"},           // a spreadsheet cell
+                      Paste{"[4]", "500\r\n", "500|"},       // over the selected text
+                      Paste{"|", "500\r\n600\r\n", "500|"},  // a column of cells
+                      Paste{"12|34", "5\n6", "125|34"},      // in the middle
+                      Paste{"12|34", "\n6", "12|34"},        // nothing before the break
+                      Paste{"|", "1\v2", "1|"},              // vertical tab
+                      Paste{"|", "7\u20288", "7|"},          // Unicode line separator
+                      Paste{"|", "9\u20291", "9|"},          // paragraph separator
+                      Paste{"|", "4\u00855", "4|"},          // next line
+                      Paste{"1|", "\t2 3", "1\t2 3|"}));     // no break: all of it
 
 // The paste through the edit box's own operation (its context menu) and a
 // dropped text take the same way in.

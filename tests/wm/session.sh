@@ -7,6 +7,9 @@
 #                         manager; returns once the manager is running
 #   wm_session_stop       ends all of it (also run on exit)
 #
+# (No "| grep -q" under pipefail: grep leaves early and the writer's SIGPIPE
+# would fail the pipe; outputs are matched whole instead.)
+#
 # Every wait is for a condition, with a deadline ($wm_timeout seconds), never
 # for a fixed time.
 
@@ -44,7 +47,7 @@ wm_running() {
   local check
   check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
   [[ $check == *"window id # "* ]] || return 1
-  xprop -id "${check##* }" -notype _NET_WM_NAME 2>/dev/null | grep -q '= "'
+  [[ $(xprop -id "${check##* }" -notype _NET_WM_NAME 2>/dev/null) == *'= "'* ]]
 }
 
 wm_session_start() {
