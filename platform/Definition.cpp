@@ -41,7 +41,8 @@ class SingleLine : public QValidator {
     using QValidator::QValidator;
 
     State validate(QString& text, int& caret) const override {
-        static const QRegularExpression breaks(QStringLiteral("[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+        static const QRegularExpression breaks(
+            QStringLiteral("[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
         for (qsizetype cut; (cut = text.indexOf(breaks)) >= 0;) {
             text.remove(cut, caret > cut ? caret - cut : text.size() - cut);
             caret = static_cast<int>(cut);
