@@ -17,11 +17,24 @@ wm_timeout=${KORDAX_WM_TIMEOUT:-30}
 wm_pids=()   # what the session started, ended in reverse order
 wm_tmp=
 
+# Whether a child process has ended (gone, or a zombie waiting to be reaped).
+wm_ended() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }
+  [[ ${stat%% *} == Z ]]
+}
+
 wm_session_stop() {
-  local i
+  local i p
   for ((i = ${#wm_pids[@]} - 1; i >= 0; i--)); do
-    kill "${wm_pids[i]}" 2>/dev/null || true
-    wait "${wm_pids[i]}" 2>/dev/null || true
+    p=${wm_pids[i]}
+    kill "$p" 2>/dev/null || true
+    # A window manager may linger once its X server is going; it gets 5 s.
+    local deadline=$((SECONDS + 5))
+    until wm_ended "$p" || ((SECONDS > deadline)); do sleep 0.02; done
+    wm_ended "$p" || kill -KILL "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
   done
   wm_pids=()
   [[ -n $wm_tmp ]] && rm -rf "$wm_tmp"
@@ -89,5 +102,8 @@ wm_session_start() {
       return 2
       ;;
   esac
-  until_true "$wm to manage the screen" wm_running
+  until_true "$wm to manage the screen" wm_running || {
+    cat "$wm_tmp/wm.log" >&2
+    return 1
+  }
 }

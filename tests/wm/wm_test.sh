@@ -25,6 +25,7 @@ fail() {
   local shot=${KORDAX_WM_SHOTS:-${TMPDIR:-/tmp}}/kordax-wm-$wm-failed.png
   import -window root "$shot" 2>/dev/null && echo "the screen at the failure: $shot" >&2
   xprop -root _NET_ACTIVE_WINDOW _NET_CLIENT_LIST_STACKING >&2 || true
+  echo "keyboard focus: $(xdotool getwindowfocus 2>&1)" >&2
   exit 1
 }
 check() {  # check DESCRIPTION COMMAND...: the condition holds now
@@ -400,13 +401,7 @@ settle
 
 step "closing the main window ends the program"
 wmctrl -i -c "$main"
-exited() {  # the program has ended: gone, or a zombie waiting for us
-  local stat
-  stat=$(cat "/proc/$pid/stat" 2>/dev/null) || return 0
-  stat=${stat##*) }
-  [[ ${stat%% *} == Z ]]
-}
-expect "the program to end" exited
+expect "the program to end" wm_ended "$pid"
 status=0
 wait "$pid" || status=$?
 ((status == 0)) || fail "the program ended with status $status"
