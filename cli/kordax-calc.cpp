@@ -299,55 +299,102 @@ bool Answer(std::span<std::string_view> fields, std::size_t count, bool empty, O
     return true;
 }
 
-// The request line being read. A request is only ever read up to the first
-// kFieldLength characters of a field (one more tells that a name is longer
-// than any name), and no page has more than kMaxFields fields; so of a line
-// only that much is kept and the rest of its fields are counted. Memory stays
-// the same however long a line is.
-class Request {
+// The most fields a request can use: calculator, page and the inputs of the
+// page with the most. Fields after these are only counted.
+std::size_t UsedFields() {
+    static const std::size_t used = [] {
+        std::size_t most = 0;
+        for (const kordax::Page& p : kordax::Pages()) most = std::max(most, p.inputs);
+        return most + 2;
+    }();
+    return used;
+}
+
+constexpr std::size_t kMaxFields = 8;  // room for UsedFields()
+
+// One request line that lies whole in the reading buffer (its LF removed).
+bool AnswerLine(std::string_view line, Output& out) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::array<std::string_view, kMaxFields> fields;
+    const std::size_t used = std::min(UsedFields(), kMaxFields);
+    std::size_t count = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        if (count < used) fields[count] = line.substr(start, tab - start);
+        ++count;
+        if (tab == std::string_view::npos) break;
+        start = tab + 1;
+    }
+    return Answer(std::span(fields).first(std::min(count, used)), count, line.empty(), out);
+}
+
+// A request line that runs on past the end of the reading buffer, collected
+// as it comes. A request is only ever read up to the first kFieldLength
+// characters of a field (one more tells that a name is longer than any name)
+// and up to UsedFields() fields; so only that much of the line is kept and
+// the rest of its fields are counted. Memory stays the same however long a
+// line is.
+class LongLine {
   public:
     static constexpr std::size_t kKeep = kFieldLength + 1;
 
-    Request() {
-        std::size_t most = 0;
-        for (const kordax::Page& p : kordax::Pages()) most = std::max(most, p.inputs);
-        kept_ = std::min(most + 2, fields_.size());  // calculator, page, inputs
-        for (std::string& f : fields_) f.reserve(kKeep);
+    LongLine() : used_(std::min(UsedFields(), kMaxFields)) {}
+
+    bool Open() const { return open_; }
+
+    // Takes the bytes of the line (no LF among them).
+    void Take(const char* p, const char* end) {
+        open_ = true;
+        for (; p < end; ++p) {
+            if (cr_) {  // the CR is inside the line, not before its end
+                cr_ = false;
+                Append('\r');
+            }
+            if (*p == '\r') {
+                cr_ = true;
+            } else if (*p == '\t') {
+                ++count_;
+                empty_ = false;
+            } else {
+                const char* stop =
+                    std::find_if(p, end, [](char c) { return c == '\t' || c == '\r'; });
+                if (count_ <= used_) {
+                    std::string& field = fields_[count_ - 1];
+                    field.append(
+                        p, std::min(kKeep - field.size(), static_cast<std::size_t>(stop - p)));
+                }
+                empty_ = false;
+                p = stop - 1;
+            }
+        }
     }
 
-    // Text of the current field (no TAB, LF or CR in it).
-    void Text(const char* begin, const char* end) {
-        if (begin == end) return;
-        started_ = true;
-        if (count_ > kept_) return;
-        std::string& field = fields_[count_ - 1];
-        const std::size_t room = kKeep - field.size();
-        field.append(begin, std::min(room, static_cast<std::size_t>(end - begin)));
-    }
-    void NextField() {
-        started_ = true;
-        ++count_;
-    }
-    bool Started() const { return started_; }
-
-    // Answers the request and starts the next one.
+    // Answers the line (a CR at its end dropped) and empties it.
     bool Finish(Output& out) {
         std::array<std::string_view, kMaxFields> views;
-        const std::size_t n = std::min(count_, kept_);
+        const std::size_t n = std::min(count_, used_);
         for (std::size_t i = 0; i < n; ++i) views[i] = fields_[i];
-        const bool ok = Answer(std::span(views).first(n), count_, !started_, out);
-        for (std::size_t i = 0; i < n; ++i) fields_[i].clear();
+        const bool ok = Answer(std::span(views).first(n), count_, empty_, out);
+        for (std::string& f : fields_) f.clear();
         count_ = 1;
-        started_ = false;
+        empty_ = true;
+        cr_ = false;
+        open_ = false;
         return ok;
     }
 
   private:
-    static constexpr std::size_t kMaxFields = 8;
+    void Append(char c) {
+        empty_ = false;
+        if (count_ <= used_ && fields_[count_ - 1].size() < kKeep) fields_[count_ - 1] += c;
+    }
+
     std::array<std::string, kMaxFields> fields_;
-    std::size_t kept_ = 0;
-    std::size_t count_ = 1;  // fields so far: TABs + 1
-    bool started_ = false;   // the line has a character (the CR before its end aside)
+    std::size_t used_;
+    std::size_t count_ = 1;  // TABs so far + 1
+    bool empty_ = true;      // no character yet, but for a CR that may end the line
+    bool cr_ = false;        // the last character was a CR
+    bool open_ = false;      // some of the line has been read
 };
 
 // Reads standard input as it comes; every LF ends a request, a CR before it
@@ -358,12 +405,10 @@ class Request {
 // ends the run.
 int RunBatch() {
     Output out;
-    Request request;
+    LongLine pending;
     std::vector<char> buffer(1 << 16);
     bool malformed = false;
-    bool cr = false;  // the last character read was a CR, its line end not yet seen
     bool read_error = false;
-    const char kCr = '\r';
     while (!out.Failed()) {
         if (out.Pending() && !InputReady()) {
             out.Flush();
@@ -378,29 +423,24 @@ int RunBatch() {
         const char* p = buffer.data();
         const char* const end = p + got;
         while (p < end && !out.Failed()) {
-            const char c = *p;
-            if (cr) {
-                cr = false;
-                if (c != '\n') request.Text(&kCr, &kCr + 1);  // a CR inside the line
+            const char* lf =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (lf == nullptr) {  // the line goes on in the next block
+                pending.Take(p, end);
+                break;
             }
-            if (c == '\n') {
-                if (!request.Finish(out)) malformed = true;
-                ++p;
-            } else if (c == '\r') {
-                cr = true;
-                ++p;
-            } else if (c == '\t') {
-                request.NextField();
-                ++p;
+            bool ok;
+            if (pending.Open()) {
+                pending.Take(p, lf);
+                ok = pending.Finish(out);
             } else {
-                const char* stop = std::find_if(
-                    p, end, [](char x) { return x == '\n' || x == '\r' || x == '\t'; });
-                request.Text(p, stop);
-                p = stop;
+                ok = AnswerLine(std::string_view(p, static_cast<std::size_t>(lf - p)), out);
             }
+            if (!ok) malformed = true;
+            p = lf + 1;
         }
     }
-    if (!out.Failed() && (request.Started() || cr) && !request.Finish(out)) malformed = true;
+    if (!out.Failed() && pending.Open() && !pending.Finish(out)) malformed = true;
     out.Flush();
     if (out.Failed()) {
         std::fputs("kordax-calc: cannot write standard output\n", stderr);

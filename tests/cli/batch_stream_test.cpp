@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -34,6 +35,7 @@ struct Launch {
     rlim_t memory = 0;             // RLIMIT_AS of the program, 0: none
     bool ignoreSigpipe = false;    // start it with SIGPIPE ignored, as many shells do
     const char* output = nullptr;  // standard output goes to this file instead of a pipe
+    const char* input = nullptr;   // standard input comes from this file instead of a pipe
 };
 
 // kordax-calc as a child process with pipes on its standard streams.
@@ -52,6 +54,7 @@ class Calc {
             return;
         }
         const int target = setup.output ? open(setup.output, O_WRONLY | O_CLOEXEC) : out[1];
+        const int source = setup.input ? open(setup.input, O_RDONLY | O_CLOEXEC) : in[0];
         std::vector<char*> argv{const_cast<char*>(path)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -62,7 +65,7 @@ class Calc {
                 setrlimit(RLIMIT_AS, &limit);
             }
             signal(SIGPIPE, setup.ignoreSigpipe ? SIG_IGN : SIG_DFL);
-            dup2(in[0], 0);
+            dup2(source, 0);
             dup2(target, 1);
             dup2(err[1], 2);
             execv(path, argv.data());
@@ -70,6 +73,7 @@ class Calc {
         }
         for (int fd : {in[0], out[1], err[1]}) close(fd);
         if (setup.output) close(target);
+        if (setup.input) close(source);
         in_ = in[1];
         out_ = out[0];
         err_ = err[0];
@@ -248,6 +252,44 @@ TEST(BatchStream, LongLinesInBoundedMemory) {
                   std::string(40, 'x') +
                   "...'\n"
                   " L = 1.27 mH\n");
+}
+
+// Read from a file, the input comes in blocks of 64 KiB: a CR, a TAB or a
+// line's end right at a block's end means the same as anywhere else.
+TEST(BatchStream, LinesAcrossReadingBlocks) {
+    const std::string path = ::testing::TempDir() + "kordax-batch-blocks.txt";
+    const std::size_t kBlock = 1 << 16;
+    const struct {
+        std::string around;  // the bytes that stand at kBlock - 1 and on
+        std::string last;    // the answer to that line
+    } cases[] = {
+        {"\r\n", "error: empty request"},
+        {"\rx\n", "error: unknown calculator '\\x0dx'"},
+        {"x\r\n", "error: unknown calculator 'x'"},
+        {"\tx\n", "error: unknown calculator ''"},
+        {"\n\n", "error: empty request\nerror: empty request"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.last);
+        {
+            FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            const std::string lines(kBlock - 1, '\n');  // empty requests up to the block's end
+            std::fwrite(lines.data(), 1, lines.size(), f);
+            std::fwrite(c.around.data(), 1, c.around.size(), f);
+            std::fputs("bas\t6\t500\t4\r\n", f);
+            std::fclose(f);
+        }
+        Calc calc({"--batch"}, Launch{.input = path.c_str()});
+        calc.CloseInput();
+        ExpectExit(calc, 2);
+        std::string expected;
+        for (std::size_t i = 0; i < kBlock - 1; ++i) expected += "error: empty request\n";
+        EXPECT_TRUE(calc.Out() == expected + c.last + "\n L = 1.27 mH\n")
+            << "ends with: "
+            << calc.Out().substr(calc.Out().size() - std::min<std::size_t>(80, calc.Out().size()));
+    }
+    std::remove(path.c_str());
 }
 
 // Output that cannot be written ends the run at once with status 3, also when

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The X session of the real-window-manager tests, and what they see and do in
 # it. Sourced by wm_test.sh.
 #
@@ -78,7 +79,8 @@ wm_session_start() {
     >"$wm_tmp/xvfb.log" 2>&1 &
   wm_pids+=($!)
   until_true "the X server" grep -q '[0-9]' "$wm_tmp/display"
-  export DISPLAY=:$(tr -dc 0-9 <"$wm_tmp/display")
+  DISPLAY=:$(tr -dc 0-9 <"$wm_tmp/display")
+  export DISPLAY
   until_true "the X server to answer" xprop -root -notype RESOURCE_MANAGER >/dev/null 2>&1
 
   case $wm in

@@ -13,10 +13,12 @@ set -euo pipefail
 wm=$1
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/wm/session.sh
 . "$here/session.sh"
 
 screen_w=1024
 screen_h=768
+main='' bas='' kalem='' autor='' visoki=''  # window ids, set by find_window
 
 step() { echo "--- $wm (${SECONDS}s): $*"; }
 fail() {
@@ -69,8 +71,9 @@ stacking() {
   for id in $(tr ',' ' ' <<<"${line#*# }"); do printf '%d ' "$id"; done
 }
 above() {  # above A B: A is higher in the stack than B
-  local order=" $(stacking)"
-  local rest=${order#* $2 }
+  local order rest
+  order=" $(stacking)"
+  rest=${order#* "$2" }
   [[ $order == *" $2 "* && " $rest" == *" $1 "* ]]
 }
 
@@ -140,6 +143,7 @@ clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 set_clipboard() {  # set_clipboard TEXT (printf format)
   # shellcheck disable=SC2059
   printf "$1" | xclip -i -selection clipboard
+  # shellcheck disable=SC2059
   expect "the clipboard to take the text" clipboard_is "$(printf "$1")"
 }
 clipboard_is() { [[ $(clipboard) == "$1" ]]; }
@@ -208,7 +212,7 @@ expect "the main window active" is_active "$main"
 # below the menu bar. Found on the screen by its black inside (the bevel is
 # one pixel); it must be empty with the pointer away from the pictures.
 step "the instruction panel under a resting pointer"
-read -r mx my mw mh < <(client_geometry "$main")
+read -r mx my _ < <(client_geometry "$main")
 xdotool mousemove $((mx + 900)) $((my + 600))  # the window's empty background
 find_panel() {  # the first 34 black rows of one column, then the whole inside
   grab
