@@ -20,6 +20,8 @@ KORDAX_TEST_PACKAGES=(
   ngspice libngspice0-dev                # checks the designer's analysis; its benchmark's baseline
   clang libclang-rt-14-dev               # libFuzzer and its runtime
   xvfb xauth openbox                     # a real X server and window manager for window tests
+  xfwm4 xfconf dbus-daemon               # the second window manager, its settings daemon and bus
+  xdotool wmctrl xclip x11-utils imagemagick  # tests/wm: keys, pointer, EWMH requests, clipboard, pixels
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
   groff-base                             # renders the manual page in its test
   clang-format git                       # the format check
