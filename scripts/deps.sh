@@ -19,6 +19,9 @@ KORDAX_TEST_PACKAGES=(
   libbenchmark-dev                       # Google Benchmark (the benchmarks are built, not timed)
   ngspice libngspice0-dev                # checks the designer's analysis; its benchmark's baseline
   clang libclang-rt-14-dev               # libFuzzer and its runtime
+  xvfb xauth openbox                     # a real X server and window manager for window tests
+  xfwm4 xfconf dbus-daemon               # the second window manager, its settings daemon and bus
+  xdotool wmctrl xclip x11-utils imagemagick  # tests/wm: keys, pointer, EWMH requests, clipboard, pixels
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
   clang-format git                       # the format check
   g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user  # the number library on i386 and arm64
