@@ -15,6 +15,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "projektant/DesignAccess.h"
 
 namespace kordax::projektant {
@@ -42,6 +45,7 @@ WayEditor::WayEditor(int index, QWidget* parent) : QWidget(parent), index_(index
     }
     AddNumber(filter, kFrequency, 20, 20000, 0, QStringLiteral(" Hz"));
     AddNumber(filter, kFrequency2, 20, 20000, 0, QStringLiteral(" Hz"));
+    AddNumber(filter, kOhms, 0.5, 100, 2, QStringLiteral(" Ω"));
     connect(pass, &QComboBox::currentIndexChanged, this, [this](int i) { Emit(kPass, i); });
     connect(order, &QSpinBox::valueChanged, this, [this](int v) { Emit(kOrder, v); });
     connect(alignment, &QComboBox::currentIndexChanged, this,
@@ -57,12 +61,11 @@ WayEditor::WayEditor(int index, QWidget* parent) : QWidget(parent), index_(index
     labels_[kLoadKind]->setBuddy(kind);
     load->addRow(labels_[kLoadKind], kind);
     connect(kind, &QComboBox::currentIndexChanged, this, [this](int i) { Emit(kLoadKind, i); });
-    AddNumber(load, kOhms, 0.5, 100, 2, QStringLiteral(" Ω"));
     AddNumber(load, kRe, 0.1, 100, 2, QStringLiteral(" Ω"));
     AddNumber(load, kLe, 0, 20, 3, QStringLiteral(" mH"));
     AddNumber(load, kFs, 0, 20000, 1, QStringLiteral(" Hz"));
-    AddNumber(load, kQes, 0.01, 20, 3, QString());
-    AddNumber(load, kQms, 0.01, 50, 3, QString());
+    AddNumber(load, kQes, 0, 20, 3, QString());
+    AddNumber(load, kQms, 0, 50, 3, QString());
 
     auto fileRow = [this, load](Field field, QPushButton*& browse, QPushButton** clear) {
         auto* row = new QWidget;
@@ -190,8 +193,9 @@ void WayEditor::Retranslate() {
          tr("Upper corner f2 of the band-pass (Hz)")},
         {kLoadKind, tr("&Load:"), tr("Kind of load"),
          tr("What the filter drives: a resistor, a voice-coil model or a measured impedance")},
-        {kOhms, tr("&Resistance:"), tr("Load resistance in ohms"),
-         tr("Nominal resistance of the load (Ω)")},
+        {kOhms, tr("&Impedance:"), tr("Nominal impedance in ohms"),
+         tr("The driver's nominal impedance, which the filter is designed for, and the "
+            "resistance of a resistor load (Ω)")},
         {kRe, tr("R&e:"), tr("Voice-coil resistance Re in ohms"),
          tr("DC resistance of the voice coil, Re (Ω)")},
         {kLe, tr("L&e:"), tr("Voice-coil inductance Le in millihenries"),
@@ -237,11 +241,63 @@ void WayEditor::Retranslate() {
     clearResponse_->setToolTip(tr("Plot the voltage on the driver instead of a measured response"));
 }
 
+void WayEditor::Show(const design::Design& design, int way) {
+    if (way < 0 || way >= static_cast<int>(design.ways.size())) return;
+    const design::Way& w = design.ways[static_cast<std::size_t>(way)];
+    showing_ = true;
+    auto number = [this](Field field, double value) {
+        auto* spin = static_cast<QDoubleSpinBox*>(widgets_[field]);
+        // A field that already shows the value (being typed in) is left alone.
+        if (std::abs(spin->value() - value) > 0.5 * std::pow(10.0, -spin->decimals()))
+            spin->setValue(value);
+    };
+    auto choice = [this](Field field, int index) {
+        static_cast<QComboBox*>(widgets_[field])->setCurrentIndex(index);
+    };
+    auto flag = [this](Field field, bool on) {
+        static_cast<QCheckBox*>(widgets_[field])->setChecked(on);
+    };
+    auto file = [this](Field field, const std::string& path) {
+        auto* edit = static_cast<QLineEdit*>(widgets_[field]);
+        const QString text = QString::fromStdString(path);
+        edit->setText(QFileInfo(text).fileName());
+        edit->setToolTip(text.isEmpty() ? edit->accessibleDescription() : text);
+    };
+    const auto& passes = PassChoices();
+    choice(kPass, static_cast<int>(std::find(passes.begin(), passes.end(), w.filter.type) -
+                                   passes.begin()));
+    static_cast<QSpinBox*>(widgets_[kOrder])->setValue(w.filter.order);
+    widgets_[kOrder]->setEnabled(w.filter.type != design::FilterType::SeriesBandPass);
+    choice(kAlignment, static_cast<int>(w.filter.alignment));
+    widgets_[kAlignment]->setEnabled(w.filter.type != design::FilterType::SeriesBandPass &&
+                                     w.filter.order > 1);
+    number(kFrequency, w.filter.f1);
+    number(kFrequency2, w.filter.f2);
+    choice(kLoadKind, static_cast<int>(w.load.kind));
+    number(kOhms, w.filter.ohms);
+    number(kRe, w.load.coil.re);
+    number(kLe, w.load.coil.le * 1000);
+    number(kFs, w.load.coil.fs);
+    number(kQes, w.load.coil.qes);
+    number(kQms, w.load.coil.qms);
+    file(kImpedanceFile, w.load.file);
+    file(kResponseFile, w.response_file);
+    clearResponse_->setEnabled(!w.response_file.empty());
+    flag(kZobel, w.zobel);
+    number(kZobelK, w.zobel_k);
+    flag(kNotch, w.notch);
+    number(kLPad, w.lpad_db);
+    flag(kInverted, w.inverted);
+    UpdateVisibility();
+    showing_ = false;
+}
+
 void WayEditor::UpdateVisibility() {
     auto* form = static_cast<QFormLayout*>(loadBox_->layout());
     const int kind = static_cast<QComboBox*>(widgets_[kLoadKind])->currentIndex();
-    form->setRowVisible(widgets_[kOhms], kind == 0);
-    for (Field f : {kRe, kLe, kFs, kQes, kQms}) form->setRowVisible(widgets_[f], kind == 1);
+    // The voice-coil values stay in view for a measured load too: the Zobel
+    // takes Re and Le from them, the notch Re, Fs, Qes and Qms.
+    for (Field f : {kRe, kLe, kFs, kQes, kQms}) form->setRowVisible(widgets_[f], kind != 0);
     form->setRowVisible(widgets_[kImpedanceFile]->parentWidget(), kind == 2);
     auto* filter = static_cast<QFormLayout*>(filterBox_->layout());
     filter->setRowVisible(widgets_[kFrequency2], IsBandPass(PassChoices().at(static_cast<std::size_t>(
