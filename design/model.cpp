@@ -108,7 +108,7 @@ class Reader {
     ~Reader() = default;
 
     [[noreturn]] static void Fail(const std::string& key, const std::string& what) {
-        throw DesignFileError(key + ": " + what);
+        throw DesignFileError(key.empty() ? what : key + ": " + what);
     }
 
     std::string Key(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
