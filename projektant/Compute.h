@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "design/model.h"
+#include "design/response.h"
 
 namespace kordax::projektant {
 
@@ -41,9 +42,12 @@ class Compute : public QObject {
     explicit Compute(QObject* parent = nullptr);
     ~Compute() override;
 
+    // The design's files are named absolutely (see Document). They are read
+    // here, on the window's thread, only when a way's file names change; a
+    // file that cannot be read gives curves with only the error.
     void Request(const design::Design& design);
     // The curves of a design, as the worker computes them (any thread).
-    static Curves Run(const design::Design& design);
+    static Curves Run(const design::Design& design, const std::vector<design::WayFiles>& files);
     bool Busy() const;
 
   signals:
@@ -52,8 +56,21 @@ class Compute : public QObject {
   private:
     void Start();
 
+    struct CachedFiles {
+        std::string impedance, response;  // the names they were read from
+        design::WayFiles files;
+    };
+    // The files of each way, or the error of reading them.
+    QString LoadFiles(const design::Design& design, std::vector<design::WayFiles>* files);
+
     QFutureWatcher<Curves> watcher_;
-    std::optional<design::Design> pending_;
+    struct Job {
+        design::Design design;
+        std::vector<design::WayFiles> files;
+        QString error;
+    };
+    std::optional<Job> pending_;
+    std::vector<CachedFiles> cache_;
     bool queued_ = false;
 };
 

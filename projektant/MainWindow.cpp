@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,6 +33,7 @@
 #include <cmath>
 
 #include "projektant/Compute.h"
+#include "projektant/DesignAccess.h"
 #include "projektant/Document.h"
 #include "projektant/PartsTable.h"
 #include "projektant/Plot.h"
@@ -96,10 +99,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildCentral() {
-    // The choices that hold for the whole design, in one row at the top.
+    // The choices that hold for the whole design, at the top.
     auto* settings = new QWidget;
-    auto* row = new QHBoxLayout(settings);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(settings);
+    grid->setContentsMargins(0, 0, 0, 0);
     waysLabel_ = new QLabel;
     ways_ = new QSpinBox;
     ways_->setRange(1, 3);
@@ -110,41 +113,54 @@ void MainWindow::BuildCentral() {
     partsChoiceLabel_->setBuddy(partsChoice_);
     seriesLabel_ = new QLabel;
     series_ = new QComboBox;
-    for (const char* name : {"E6", "E12", "E24", "E48", "E96"})
-        series_->addItem(QString::fromLatin1(name));
+    for (int n : SeriesChoices()) series_->addItem(QStringLiteral("E%1").arg(n));
     seriesLabel_->setBuddy(series_);
-    row->addWidget(waysLabel_);
-    row->addWidget(ways_);
-    row->addSpacing(12);
-    row->addWidget(partsChoiceLabel_);
-    row->addWidget(partsChoice_, 1);
-    row->addSpacing(12);
-    row->addWidget(seriesLabel_);
-    row->addWidget(series_);
+    wireLabel_ = new QLabel;
+    wire_ = new QDoubleSpinBox;
+    wire_->setRange(0.1, 5);
+    wire_->setDecimals(2);
+    wire_->setSingleStep(0.05);
+    wire_->setSuffix(QStringLiteral(" mm"));
+    wireLabel_->setBuddy(wire_);
+    grid->addWidget(waysLabel_, 0, 0);
+    grid->addWidget(ways_, 0, 1);
+    grid->addWidget(seriesLabel_, 0, 2, Qt::AlignRight);
+    grid->addWidget(series_, 0, 3);
+    grid->addWidget(wireLabel_, 0, 4, Qt::AlignRight);
+    grid->addWidget(wire_, 0, 5);
+    grid->addWidget(partsChoiceLabel_, 1, 0);
+    grid->addWidget(partsChoice_, 1, 1, 1, 5);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(4, 1);
 
     tabs_ = new QTabWidget;
     tabs_->setDocumentMode(true);
     for (int i = 0; i < 3; ++i) {
-        auto* page = new QWidget;
-        auto* column = new QVBoxLayout(page);
+        // The settings scroll when the window is low; the parts stay in view.
         auto* editor = new WayEditor(i);
         auto* table = new PartsTable;
-        column->addWidget(editor);
-        column->addWidget(table, 1);
         editors_.push_back(editor);
         parts_.push_back(table);
         auto* scroll = new QScrollArea;
-        scroll->setWidget(page);
+        scroll->setWidget(editor);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
-        tabs_->addTab(scroll, QString());
-        connect(editor, &WayEditor::Edited, this,
-                [this, i](const QString& what, int field, const auto& way) {
-                    if (showing_) return;
-                    document_->EditWay(i, what, field, way);
-                });
-        connect(editor, &WayEditor::FileRequested, this, [this](const QString& path) {
-            OpenFile(path);
+        auto* page = new QSplitter(Qt::Vertical);
+        page->addWidget(scroll);
+        page->addWidget(table);
+        page->setStretchFactor(0, 3);
+        page->setStretchFactor(1, 1);
+        page->setChildrenCollapsible(false);
+        tabs_->addTab(page, QString());
+        connect(editor, &WayEditor::Edited, this, [this, i](int field, const QVariant& value) {
+            if (!showing_) document_->EditWay(i, field, value);
+        });
+        connect(editor, &WayEditor::FileRequested, this, [this, i](int field, const QString& path) {
+            QString error;
+            const bool ok = field == WayEditor::kImpedanceFile
+                                ? document_->SetImpedanceFile(i, path, &error)
+                                : document_->SetResponseFile(i, path, &error);
+            if (!ok) Refuse(path, error);
         });
     }
 
@@ -154,11 +170,13 @@ void MainWindow::BuildCentral() {
     leftColumn->addWidget(tabs_, 1);
 
     magnitude_ = new Plot(QString(), QString(), QStringLiteral("dB"));
-    magnitude_->SetDefaultYRange(-40, 10);
+    magnitude_->SetDefaultYRange(-40, 10, 10);
+    magnitude_->SetFollow(Plot::Follow::Top, 50);
     phase_ = new Plot(QString(), QString(), QStringLiteral("°"));
-    phase_->SetDefaultYRange(-180, 180);
+    phase_->SetDefaultYRange(-180, 180, 90);
     impedance_ = new Plot(QString(), QString(), QStringLiteral("Ω"));
-    impedance_->SetDefaultYRange(0, 40);
+    impedance_->SetDefaultYRange(0, 40, 10);
+    impedance_->SetFollow(Plot::Follow::FromZero);
     auto* lower = new QSplitter(Qt::Horizontal);
     lower->addWidget(phase_);
     lower->addWidget(impedance_);
@@ -183,6 +201,9 @@ void MainWindow::BuildCentral() {
     });
     connect(series_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!showing_ && index >= 0) document_->SetSeries(index, tr("E-series"));
+    });
+    connect(wire_, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
+        if (!showing_) document_->SetWire(mm, tr("Coil wire"));
     });
 }
 
@@ -215,10 +236,10 @@ void MainWindow::BuildMenus() {
 
     QMenu* edit = menuBar()->addMenu(QString());
     edit->setObjectName(QStringLiteral("editMenu"));
-    undoAction_ = document_->Undo().createUndoAction(this);
+    undoAction_ = document_->Undo().createUndoAction(this, tr("&Undo"));
     undoAction_->setObjectName(QStringLiteral("undoAction"));
     undoAction_->setShortcut(QKeySequence::Undo);
-    redoAction_ = document_->Undo().createRedoAction(this);
+    redoAction_ = document_->Undo().createRedoAction(this, tr("&Redo"));
     redoAction_->setObjectName(QStringLiteral("redoAction"));
     redoAction_->setShortcut(QKeySequence::Redo);
     edit->addAction(undoAction_);
@@ -257,7 +278,6 @@ void MainWindow::Retranslate() {
     action("quitAction")->setText(tr("&Quit"));
     action("copyPartsAction")->setText(tr("&Copy Parts List"));
     action("resetZoomAction")->setText(tr("&Show 20 Hz–20 kHz"));
-    document_->Undo().setUndoText(tr("Undo"));
 
     waysLabel_->setText(tr("&Ways:"));
     ways_->setAccessibleName(tr("Number of ways"));
@@ -273,11 +293,14 @@ void MainWindow::Retranslate() {
     seriesLabel_->setText(tr("E-&series:"));
     series_->setAccessibleName(tr("E-series"));
     series_->setToolTip(tr("The IEC 60063 series that standard part values are taken from"));
+    wireLabel_->setText(tr("Coil &wire:"));
+    wire_->setAccessibleName(tr("Coil wire diameter in millimetres"));
+    wire_->setToolTip(tr("Bare diameter of the copper wire the coils are wound of (mm)"));
 
     magnitude_->Retranslate(tr("Response"), tr("Level (dB)"));
     phase_->Retranslate(tr("Phase"), tr("Phase (°)"));
     impedance_->Retranslate(tr("Input impedance"), tr("Impedance (Ω)"));
-    for (std::size_t i = 0; i < editors_.size(); ++i) editors_[i]->Retranslate();
+    for (WayEditor* editor : editors_) editor->Retranslate();
     for (PartsTable* table : parts_) table->Retranslate();
     ShowDesign();
     UpdateTitle();
@@ -295,6 +318,7 @@ void MainWindow::ShowDesign() {
     ways_->setValue(n);
     partsChoice_->setCurrentIndex(document_->PartsChoice());
     series_->setCurrentIndex(document_->Series());
+    if (std::abs(wire_->value() - document_->WireMm()) > 0.005) wire_->setValue(document_->WireMm());
     for (int i = 0; i < 3; ++i) {
         tabs_->setTabVisible(i, i < n);
         if (i < n) {

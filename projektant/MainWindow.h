@@ -16,6 +16,7 @@
 
 class QAction;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QMenu;
 class QSpinBox;
@@ -106,6 +107,8 @@ class MainWindow : public QMainWindow {
     QLabel* waysLabel_ = nullptr;
     QLabel* partsChoiceLabel_ = nullptr;
     QLabel* seriesLabel_ = nullptr;
+    QDoubleSpinBox* wire_ = nullptr;
+    QLabel* wireLabel_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     std::vector<WayEditor*> editors_;
     std::vector<PartsTable*> parts_;

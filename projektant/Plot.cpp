@@ -90,10 +90,33 @@ void Plot::Retranslate(const QString& title, const QString& yTitle) {
     setAccessibleName(title);
 }
 
-void Plot::SetDefaultYRange(double low, double high) {
+void Plot::SetDefaultYRange(double low, double high, double step) {
     defaultYMin_ = low;
     defaultYMax_ = high;
+    yStep_ = step;
+    yAxis_->setTickType(QValueAxis::TicksDynamic);
+    yAxis_->setTickAnchor(0);
+    yAxis_->setTickInterval(step);
     yAxis_->setRange(low, high);
+}
+
+void Plot::SetFollow(Follow follow, double span) {
+    follow_ = follow;
+    followSpan_ = span;
+}
+
+void Plot::FollowData() {
+    if (follow_ == Follow::None) return;
+    double top = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < series_.size(); ++i)
+        if (follows_[i])
+            for (const QPointF& p : series_[i]->points()) top = std::max(top, p.y());
+    if (!std::isfinite(top)) return;
+    // The highest value a little below the top, on a grid line.
+    const double high = std::ceil((top + 0.1 * (follow_ == Follow::Top ? followSpan_ : top)) / yStep_) * yStep_;
+    defaultYMax_ = high;
+    defaultYMin_ = follow_ == Follow::Top ? high - followSpan_ : 0;
+    if (!zoomed_) yAxis_->setRange(defaultYMin_, defaultYMax_);
 }
 
 void Plot::SetCurves(const std::vector<Curve>& curves) {
@@ -111,8 +134,10 @@ void Plot::SetCurves(const std::vector<Curve>& curves) {
         s->attachAxis(yAxis_);
         series_.push_back(s);
     }
+    follows_.assign(curves.size(), true);
     for (std::size_t i = 0; i < curves.size(); ++i) {
         const Curve& c = curves[i];
+        follows_[i] = !c.dashed;
         QLineSeries* s = series_[i];
         s->setName(c.name);
         QPen pen(c.color);
@@ -125,6 +150,7 @@ void Plot::SetCurves(const std::vector<Curve>& curves) {
             if (std::isfinite(p.x()) && std::isfinite(p.y()) && p.x() > 0) points.append(p);
         s->replace(points);
     }
+    FollowData();
 }
 
 int Plot::CurveCount() const {
@@ -192,6 +218,7 @@ void Plot::Zoom(double factor, double f, double y) {
     nmin = std::max(nmin, std::log10(kMinHz));
     nmax = std::min(nmax, std::log10(kMaxHz));
     if (nmax - nmin < 0.03) return;
+    zoomed_ = true;
     xAxis_->setRange(std::pow(10, nmin), std::pow(10, nmax));
     const double ymin = y - (y - YMin()) / factor, ymax = y + (YMax() - y) / factor;
     if (ymax - ymin > 1e-3) yAxis_->setRange(ymin, ymax);
@@ -202,11 +229,13 @@ void Plot::Pan(double dxFraction, double dyFraction) {
     double shift = dxFraction * (lmax - lmin);
     shift = std::clamp(shift, std::log10(kMinHz) - lmin, std::log10(kMaxHz) - lmax);
     xAxis_->setRange(std::pow(10, lmin + shift), std::pow(10, lmax + shift));
+    zoomed_ = true;
     const double dy = dyFraction * (YMax() - YMin());
     yAxis_->setRange(YMin() + dy, YMax() + dy);
 }
 
 void Plot::ResetZoom() {
+    zoomed_ = false;
     xAxis_->setRange(kMinHz, kMaxHz);
     yAxis_->setRange(defaultYMin_, defaultYMax_);
 }

@@ -41,8 +41,13 @@ class Plot : public QWidget {
     // Replaces every curve and keeps the zoom. Points that are not finite
     // (a level of -inf dB) are left out.
     void SetCurves(const std::vector<Curve>& curves);
-    // The y range shown before any zoom; the data may lie outside it.
-    void SetDefaultYRange(double low, double high);
+    // The y range shown before any zoom, and the step of its grid lines.
+    void SetDefaultYRange(double low, double high, double step);
+    // How the y range follows the solid curves until the user zooms or pans:
+    // not at all, a window of `span` below the highest value (levels in dB),
+    // or from 0 to above the highest value (impedance).
+    enum class Follow { None, Top, FromZero };
+    void SetFollow(Follow follow, double span = 0);
 
     // What the plot shows, for the tests and the read-out.
     int CurveCount() const;
@@ -78,6 +83,7 @@ class Plot : public QWidget {
 
   private:
     void UpdateReadOutFromPointer(QPointF viewPos);
+    void FollowData();
 
     QChart* chart_;
     QChartView* view_;
@@ -85,8 +91,12 @@ class Plot : public QWidget {
     QLogValueAxis* xAxis_;
     QValueAxis* yAxis_;
     QString unit_;
-    double defaultYMin_ = -40, defaultYMax_ = 10;
+    double defaultYMin_ = -40, defaultYMax_ = 10, yStep_ = 10;
+    Follow follow_ = Follow::None;
+    double followSpan_ = 0;
+    bool zoomed_ = false;  // by the user: the y range no longer follows the data
     std::vector<QLineSeries*> series_;
+    std::vector<bool> follows_;  // the curves the y range follows: the solid ones
     bool dragging_ = false;
     QPointF dragFrom_;
 };

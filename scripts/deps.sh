@@ -10,6 +10,8 @@ KORDAX_RUN_PACKAGES=(
   libboost1.81-dev                       # software double-extended arithmetic
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
   fonts-wine                             # "System" and "MS Sans Serif" look-alikes
+  qt6-charts-dev libqt6opengl6-dev       # the designer's plots (Qt Charts needs Qt OpenGL's CMake files)
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools  # Qt Linguist: the designer's translations
 )
 
 # Everything the test command needs on top.

@@ -28,7 +28,7 @@ class PlotTest : public ::testing::Test {
   protected:
     void SetUp() override {
         plot_.resize(800, 500);
-        plot_.SetDefaultYRange(-40, 10);
+        plot_.SetDefaultYRange(-40, 10, 10);
         plot_.SetCurves({{"Woofer", Qt::blue, LowPass1k()}, {"Flat", Qt::black, {{20, 0}, {20000, 0}}}});
         plot_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot_));

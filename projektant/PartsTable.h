@@ -1,0 +1,60 @@
+// The parts of one way: each part's exact value, the standard value of the
+// design's E series that is bought instead (one part, or two in series or in
+// parallel), and for each inductor the air-core coil to wind. The same list
+// is copied to the clipboard as text and exported as CSV.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "design/filters.h"
+#include "design/model.h"
+#include "design/parts.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace kordax::projektant {
+
+struct PartRow {
+    std::string name;  // "L1", "C2", "Rz", "Rs", ...
+    design::PartKind kind;
+    double exact;
+    design::Choice standard;
+    QString role;  // "filter", "Zobel", ...
+};
+
+// The parts of way i, filter first, then L-pad, Zobel and notch. Empty when
+// the way cannot be built (Problem() says why).
+std::vector<PartRow> WayParts(const design::Way& way);
+
+// A value as the table shows it: "0.56 mH", "4.7 µF", "3.9 Ω".
+QString FormatPart(design::PartKind kind, double value);
+// "0.56 mH", "1 mH + 0.1 mH", "4.7 µF ‖ 1 µF".
+QString FormatChoice(design::PartKind kind, const design::Choice& choice);
+
+class PartsTable : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PartsTable(QWidget* parent = nullptr);
+
+    void Show(const design::Design& design, int way);
+    void Retranslate();
+    QTableWidget* Table() const { return table_; }
+
+    // Every way's parts, as tab-separated text and as CSV (SI values, then
+    // the formatted standard parts).
+    static QString Text(const design::Design& design);
+    static QString Csv(const design::Design& design);
+
+  private:
+    QLabel* title_;
+    QTableWidget* table_;
+    int series_ = 12;
+};
+
+}  // namespace kordax::projektant
