@@ -279,27 +279,29 @@ void Document::New() {
     emit StateChanged();
 }
 
-bool Document::Open(const QString& path, QString* error) {
+std::optional<Design> Document::Read(const QString& path, QString* error) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     Design loaded;
     try {
         loaded = design::LoadDesign(ToStd(absolute));
     } catch (const std::exception& e) {
         *error = FromStd(e.what());
-        return false;
+        return std::nullopt;
     }
     // In memory every file is named absolutely; relative names in the file
     // start from its folder.
     const QDir folder = QFileInfo(absolute).absoluteDir();
-    loaded = MapFiles(loaded, [&](const std::string& f) {
+    return MapFiles(loaded, [&](const std::string& f) {
         return ToStd(QDir::cleanPath(folder.absoluteFilePath(FromStd(f))));
     });
+}
+
+void Document::Adopt(const Design& design, const QString& path) {
     undo_.clear();
-    path_ = absolute;
+    path_ = QFileInfo(path).absoluteFilePath();
     dirtyWithoutUndo_ = false;
-    Set(loaded);
+    Set(design);
     emit StateChanged();
-    return true;
 }
 
 bool Document::Save(const QString& path, QString* error) {

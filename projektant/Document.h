@@ -12,6 +12,8 @@
 #include <QUndoStack>
 #include <QVariant>
 
+#include <optional>
+
 #include "design/model.h"
 
 namespace kordax::projektant {
@@ -46,7 +48,10 @@ class Document : public QObject {
 
     // Files. A file that cannot be read changes nothing.
     void New();
-    bool Open(const QString& path, QString* error);
+    // Reading and adopting a design file are apart, so that the window can
+    // refuse a bad file before it asks about unsaved changes.
+    static std::optional<design::Design> Read(const QString& path, QString* error);
+    void Adopt(const design::Design& design, const QString& path);
     bool Save(const QString& path, QString* error);
     // A recovery copy: the design as it was, with unsaved changes.
     bool Restore(const QByteArray& json, const QString& path, QString* error);

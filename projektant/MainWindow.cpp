@@ -105,18 +105,22 @@ void MainWindow::BuildCentral() {
     grid->setContentsMargins(0, 0, 0, 0);
     waysLabel_ = new QLabel;
     ways_ = new QSpinBox;
+    ways_->setObjectName(QStringLiteral("ways"));
     ways_->setRange(1, 3);
     waysLabel_->setBuddy(ways_);
     partsChoiceLabel_ = new QLabel;
     partsChoice_ = new QComboBox;
+    partsChoice_->setObjectName(QStringLiteral("partsChoice"));
     partsChoice_->addItems({QString(), QString(), QString()});
     partsChoiceLabel_->setBuddy(partsChoice_);
     seriesLabel_ = new QLabel;
     series_ = new QComboBox;
+    series_->setObjectName(QStringLiteral("series"));
     for (int n : SeriesChoices()) series_->addItem(QStringLiteral("E%1").arg(n));
     seriesLabel_->setBuddy(series_);
     wireLabel_ = new QLabel;
     wire_ = new QDoubleSpinBox;
+    wire_->setObjectName(QStringLiteral("wire"));
     wire_->setRange(0.1, 5);
     wire_->setDecimals(2);
     wire_->setSingleStep(0.05);
@@ -377,11 +381,14 @@ bool MainWindow::OpenFile(const QString& path) {
         if (!ok) Refuse(path, error);
         return ok;
     }
-    if (!MaybeKeepChanges()) return false;
-    if (!document_->Open(path, &error)) {
+    // Read first: a file that cannot be used is refused before any question.
+    std::optional<design::Design> read = Document::Read(path, &error);
+    if (!read) {
         Refuse(path, error);
         return false;
     }
+    if (!MaybeKeepChanges()) return false;
+    document_->Adopt(*read, path);
     recovery_->Discard();
     AddRecent(path);
     return true;

@@ -64,7 +64,7 @@ QString Percent(double error) {
 }  // namespace
 
 QString FormatPart(design::PartKind kind, double value) {
-    QString text = QString::fromStdString(design::FormatValue(value, UnitOf(kind), 3));
+    QString text = QString::fromStdString(design::FormatValue(value, UnitOf(kind), 4));
     text.replace(QLatin1String(" u"), QStringLiteral(" µ"));
     text.replace(QLatin1String("ohm"), QStringLiteral("Ω"));
     return text;

@@ -228,6 +228,7 @@ void WayEditor::Retranslate() {
         if (auto* box = qobject_cast<QCheckBox*>(w)) box->setText(t.label);
         w->setAccessibleName(t.name);
         w->setToolTip(t.tip);
+        tips_[t.field] = t.tip;
         if (labels_[t.field]) labels_[t.field]->setToolTip(t.tip);
     }
     browseImpedance_->setText(tr("Browse…"));
@@ -261,7 +262,7 @@ void WayEditor::Show(const design::Design& design, int way) {
         auto* edit = static_cast<QLineEdit*>(widgets_[field]);
         const QString text = QString::fromStdString(path);
         edit->setText(QFileInfo(text).fileName());
-        edit->setToolTip(text.isEmpty() ? edit->accessibleDescription() : text);
+        edit->setToolTip(text.isEmpty() ? tips_[field] : tips_[field] + '\n' + text);
     };
     const auto& passes = PassChoices();
     choice(kPass, static_cast<int>(std::find(passes.begin(), passes.end(), w.filter.type) -

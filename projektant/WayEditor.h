@@ -82,6 +82,7 @@ class WayEditor : public QWidget {
     bool showing_ = false;
     std::array<QWidget*, kFieldCount> widgets_{};
     std::array<QLabel*, kFieldCount> labels_{};
+    std::array<QString, kFieldCount> tips_;
     QGroupBox* filterBox_;
     QGroupBox* loadBox_;
     QGroupBox* correctionBox_;

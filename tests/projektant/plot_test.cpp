@@ -61,14 +61,14 @@ TEST_F(PlotTest, ReadsOutTheCurvesAtTheFrequencyUnderThePointer) {
     EXPECT_TRUE(std::isnan(plot_.ValueAt(0, 10)));  // outside the data
 
     // The pointer at the middle of the plot area is at the geometric middle
-    // of the band, 632 Hz: the low-pass reads -1.4 dB there.
+    // of the band, 632 Hz (to the pixel: within 1 %): the low-pass reads
+    // -1.44 dB there (-1.47 dB at 640 Hz).
     const QRectF area = plot_.View()->chart()->plotArea();
     const QPoint middle = plot_.View()->mapFromScene(plot_.View()->chart()->mapToScene(area.center()));
     QTest::mouseMove(plot_.View()->viewport(), middle);
     QApplication::processEvents();
     const QString text = plot_.ReadOut();
-    EXPECT_TRUE(text.contains("632 Hz") || text.contains("631 Hz") || text.contains("633 Hz"))
-        << text.toStdString();
+    EXPECT_NEAR(text.section(' ', 0, 0).toDouble(), 632.5, 6.3) << text.toStdString();
     EXPECT_TRUE(text.contains("Woofer -1.4")) << text.toStdString();
     EXPECT_TRUE(text.contains("Flat 0.00 dB")) << text.toStdString();
 }
