@@ -168,10 +168,16 @@ void MainWindow::BuildCentral() {
         });
     }
 
+    problem_ = new QLabel;
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet(QStringLiteral("QLabel { color: #b00020; }"));
+    problem_->hide();
+
     auto* left = new QWidget;
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->addWidget(settings);
     leftColumn->addWidget(tabs_, 1);
+    leftColumn->addWidget(problem_);
 
     magnitude_ = new Plot(QString(), QString(), QStringLiteral("dB"));
     magnitude_->SetDefaultYRange(-40, 10, 10);
@@ -335,6 +341,15 @@ void MainWindow::ShowDesign() {
 }
 
 void MainWindow::ShowCurves(const Curves& curves) {
+    // A design that cannot be computed yet (a value missing, a file that
+    // cannot be read) keeps the last plots and says what is wrong.
+    if (!curves.error.isEmpty()) {
+        problem_->setText(curves.error);
+        problem_->show();
+        emit PlotsUpdated();
+        return;
+    }
+    problem_->hide();
     const int n = static_cast<int>(curves.ways.size());
     std::vector<Plot::Curve> level, phase, impedance;
     for (int i = 0; i < n; ++i) {
@@ -352,10 +367,6 @@ void MainWindow::ShowCurves(const Curves& curves) {
     magnitude_->SetCurves(level);
     phase_->SetCurves(phase);
     impedance_->SetCurves(impedance);
-    if (!curves.error.isEmpty())
-        statusBar()->showMessage(curves.error);
-    else
-        statusBar()->clearMessage();
     emit PlotsUpdated();
 }
 
@@ -364,6 +375,10 @@ void MainWindow::UpdateTitle() {
     const QString name = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
     setWindowTitle(name + QStringLiteral("[*]"));
     setWindowModified(document_->IsModified());
+}
+
+QString MainWindow::Problem() const {
+    return problem_->isHidden() ? QString() : problem_->text();
 }
 
 int MainWindow::CurrentWay() const {

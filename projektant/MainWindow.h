@@ -66,6 +66,8 @@ class MainWindow : public QMainWindow {
     Recovery& RecoveryCopy() { return *recovery_; }
     QStringList RecentFiles() const;
     QTimer& RecoveryTimer() { return *recoveryTimer_; }
+    // What keeps the design from being computed; empty when nothing does.
+    QString Problem() const;
 
   signals:
     // The plots show the curves of the design as it is now.
@@ -110,6 +112,7 @@ class MainWindow : public QMainWindow {
     QDoubleSpinBox* wire_ = nullptr;
     QLabel* wireLabel_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    QLabel* problem_ = nullptr;  // why the plots do not follow the design
     std::vector<WayEditor*> editors_;
     std::vector<PartsTable*> parts_;
     Plot* magnitude_ = nullptr;

@@ -208,6 +208,20 @@ TEST_F(WindowTest, EveryKindOfEditIsUndoneAndRedone) {
     EXPECT_EQ(window_->MagnitudePlot().CurveCount(), 4);  // three ways and the sum
 }
 
+TEST_F(WindowTest, ADesignThatCannotBeComputedKeepsThePlotsAndSaysWhy) {
+    const QList<QPointF> before = window_->MagnitudePlot().CurvePoints(0);
+    // A Zobel needs the voice coil's Le, which a resistor load does not have.
+    window_->Way(0).FieldWidget(WayEditor::kZobel)->setProperty("checked", true);
+    Settle();
+    EXPECT_TRUE(window_->Problem().contains("Le")) << window_->Problem().toStdString();
+    EXPECT_EQ(window_->MagnitudePlot().CurvePoints(0), before);
+    Number(0, WayEditor::kLe)->setValue(0.9);
+    Settle();
+    EXPECT_TRUE(window_->Problem().isEmpty());
+    EXPECT_NE(window_->MagnitudePlot().CurvePoints(0), before);
+    ExpectPlotsShowTheEngine();
+}
+
 TEST_F(WindowTest, SaveOpenSaveGivesTheSameFile) {
     ASSERT_TRUE(window_->OpenFile(dir_.filePath("two-way.json")));
     Settle();
@@ -229,7 +243,7 @@ TEST_F(WindowTest, SaveOpenSaveGivesTheSameFile) {
     ASSERT_TRUE(window_->SaveAs(dir_.filePath("elsewhere/c.json")));
     ASSERT_TRUE(window_->OpenFile(dir_.filePath("elsewhere/c.json")));
     Settle();
-    EXPECT_TRUE(window_->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(window_->Problem().isEmpty()) << window_->Problem().toStdString();
     ExpectPlotsShowTheEngine();
     EXPECT_EQ(window_->RecentFiles().value(0), dir_.filePath("elsewhere/c.json"));
     EXPECT_EQ(window_->RecentFiles().value(1), dir_.filePath("b.json"));
