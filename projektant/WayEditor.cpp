@@ -298,7 +298,9 @@ void WayEditor::UpdateVisibility() {
     const int kind = static_cast<QComboBox*>(widgets_[kLoadKind])->currentIndex();
     // The voice-coil values stay in view for a measured load too: the Zobel
     // takes Re and Le from them, the notch Re, Fs, Qes and Qms.
-    for (Field f : {kRe, kLe, kFs, kQes, kQms}) form->setRowVisible(widgets_[f], kind != 0);
+    const bool coil = kind != 0 || static_cast<QCheckBox*>(widgets_[kZobel])->isChecked() ||
+                      static_cast<QCheckBox*>(widgets_[kNotch])->isChecked();
+    for (Field f : {kRe, kLe, kFs, kQes, kQms}) form->setRowVisible(widgets_[f], coil);
     form->setRowVisible(widgets_[kImpedanceFile]->parentWidget(), kind == 2);
     auto* filter = static_cast<QFormLayout*>(filterBox_->layout());
     filter->setRowVisible(widgets_[kFrequency2], IsBandPass(PassChoices().at(static_cast<std::size_t>(
