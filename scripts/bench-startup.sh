@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # Start-up benchmark of the two windows of the package, each against a bare
 # Qt program built here with the same compiler flags and build type, measured
 # in the same run under Xvfb with openbox: the time from start until the
