@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -7,14 +7,14 @@
 #include <QPixmap>
 #include <QStyleFactory>
 
-#include "Application.h"
-#include "Autor.h"
-#include "Bas.h"
-#include "Kalem.h"
-#include "Osnovni.h"
-#include "Srednji.h"
-#include "Theme.h"
-#include "Visoki.h"
+#include "platform/Application.h"
+#include "platform/Theme.h"
+#include "windows/Autor.h"
+#include "windows/Bas.h"
+#include "windows/Kalem.h"
+#include "windows/Osnovni.h"
+#include "windows/Srednji.h"
+#include "windows/Visoki.h"
 
 namespace kordax::app {
 

@@ -1,5 +1,5 @@
 // Kordax10: passive loudspeaker crossover calculator.
-#include "Startup.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv) {
     return kordax::app::Main(argc, argv);

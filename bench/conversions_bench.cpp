@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "convert.h"
-#include "ext_core.h"
-#include "faults.h"
+#include "calc/convert.h"
+#include "calc/ext_core.h"
+#include "calc/faults.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "convert.h"
+#include "calc/convert.h"
 
-#include "ext_core.h"
+#include "calc/ext_core.h"
 
 namespace kordax {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "real.h"
+#include "calc/real.h"
 
 namespace kordax {
 

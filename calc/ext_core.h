@@ -21,8 +21,8 @@
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
-#include "faults.h"
-#include "real.h"
+#include "calc/faults.h"
+#include "calc/real.h"
 
 namespace kordax::detail {
 

@@ -1,10 +1,10 @@
-#include "lines.h"
+#include "calc/lines.h"
 
 #include <array>
 
-#include "convert.h"
-#include "ext_core.h"
-#include "real.h"
+#include "calc/convert.h"
+#include "calc/ext_core.h"
+#include "calc/real.h"
 
 namespace kordax {
 

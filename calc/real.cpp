@@ -1,7 +1,7 @@
-#include "real.h"
+#include "calc/real.h"
 
-#include "ext_core.h"
-#include "faults.h"
+#include "calc/ext_core.h"
+#include "calc/faults.h"
 
 namespace kordax {
 

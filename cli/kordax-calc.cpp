@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "faults.h"
-#include "lines.h"
+#include "calc/faults.h"
+#include "calc/lines.h"
 
 namespace {
 

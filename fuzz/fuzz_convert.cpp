@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "convert.h"
-#include "faults.h"
-#include "real.h"
+#include "calc/convert.h"
+#include "calc/faults.h"
+#include "calc/real.h"
 
 namespace {
 

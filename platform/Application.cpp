@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -12,8 +12,8 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "Form.h"
-#include "Hints.h"
+#include "platform/Form.h"
+#include "platform/Hints.h"
 
 namespace kordax::gui {
 

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "platform/Controls.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <QStyleOption>
 #include <QTabBar>
 
-#include "Theme.h"
+#include "platform/Theme.h"
 
 namespace kordax::gui {
 

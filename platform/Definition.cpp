@@ -1,4 +1,4 @@
-#include "Definition.h"
+#include "platform/Definition.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -7,8 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "Controls.h"
-#include "Theme.h"
+#include "platform/Controls.h"
+#include "platform/Theme.h"
 
 namespace kordax::gui {
 

@@ -23,8 +23,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "Application.h"
-#include "Definition.h"
+#include "platform/Application.h"
+#include "platform/Definition.h"
 
 namespace kordax::gui {
 

@@ -25,7 +25,7 @@ KORDAX_TEST_PACKAGES=(
   clang-format git                       # the format check
 )
 
-# The scripts that look at the program (screenshots.sh, bench-startup.sh).
+# The scripts that look at the program (tools/screenshots.sh, bench/bench-startup.sh).
 KORDAX_TOOL_PACKAGES=(
   xvfb xauth openbox imagemagick x11-utils time
 )

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 #include <boost/multiprecision/cpp_int.hpp>
 
-#include "convert.h"
-#include "ext_core.h"
-#include "faults.h"
-#include "real.h"
+#include "calc/convert.h"
+#include "calc/ext_core.h"
+#include "calc/faults.h"
+#include "calc/real.h"
 
 namespace kordax {
 namespace {

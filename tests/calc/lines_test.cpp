@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "faults.h"
-#include "lines.h"
+#include "calc/faults.h"
+#include "calc/lines.h"
 
 namespace kordax {
 namespace {

@@ -14,8 +14,8 @@
 #include <random>
 #include <string>
 
-#include "convert.h"
-#include "ext_core.h"
+#include "calc/convert.h"
+#include "calc/ext_core.h"
 
 namespace kordax::reference {
 

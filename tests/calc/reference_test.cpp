@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ext_core.h"
-#include "faults.h"
-#include "reference.h"
+#include "calc/ext_core.h"
+#include "calc/faults.h"
+#include "tests/calc/reference.h"
 
 // The formats as named types, so that the test names read ReferenceTest.X<X87>
 // rather than spelling out Boost's template.

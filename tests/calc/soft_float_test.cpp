@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ext_core.h"
-#include "faults.h"
-#include "reference.h"
+#include "calc/ext_core.h"
+#include "calc/faults.h"
+#include "tests/calc/reference.h"
 
 #if !KORDAX_HAVE_X87_LONG_DOUBLE
 #error "this test compares against the x87 format"

@@ -1,0 +1,38 @@
+// On a screen scaled by a device pixel ratio of 2, the bitmap look-alikes of
+// "System" and "MS Sans Serif" would draw their one strike with the spacing of
+// a font twice as large; the designed names fall back to the outline sans
+// serif instead, which scales. Its own program, since the ratio is fixed when
+// the QApplication starts.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+
+#include "platform/Theme.h"
+
+namespace {
+
+using kordax::gui::DesignFont;
+
+TEST(ScaledScreen, BitmapLookAlikesFallBackToTheOutlineFont) {
+    ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
+    for (const char* designed : {"System", "MS Sans Serif"}) {
+        SCOPED_TRACE(designed);
+        const QFont font = DesignFont(QString::fromLatin1(designed), -13);
+        EXPECT_EQ(font.family(), "Liberation Sans");
+        EXPECT_EQ(font.pixelSize(), 13);  // the character height, no strike cell
+        EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+    }
+    EXPECT_EQ(DesignFont(u"Arial", -11).family(), "Liberation Sans");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication qt(argc, argv);
+    kordax::gui::InstallFonts();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,44 @@
+#include "tests/windows/fixture.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "app/Startup.h"
+#include "windows/Osnovni.h"
+
+void WindowsTest::SetUp() {
+    app_ = std::make_unique<kordax::gui::Application>(QStringLiteral("/opt/kordax/Kordax10"));
+    app_->SetCursorSource([this] { return pointer_; });
+    app_->SetExceptionSink([this](const QString& text, const QString& caption) {
+        messages_.push_back({text, caption});
+    });
+    kordax::app::CreateWindows(*app_);
+    // Count the hint-changed calls while keeping the main window's handler.
+    app_->SetOnHint([this](QObject* sender) {
+        ++hintChanges_;
+        frmKordax10->DisplayHint(sender);
+    });
+}
+
+void WindowsTest::TearDown() {
+    app_.reset();
+    QApplication::processEvents();
+}
+
+void WindowsTest::PointAt(QWidget* w, QPoint local) {
+    PointAtScreen(w->mapToGlobal(local));
+}
+
+void WindowsTest::PointAtScreen(QPoint global) {
+    pointer_ = global;
+    app_->Idle();
+}
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Headless, also when CTest lists the tests without the test environment.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qt(argc, argv);
+    kordax::app::PrepareQt();
+    return RUN_ALL_TESTS();
+}
