@@ -139,34 +139,23 @@ void MainWindow::BuildCentral() {
 
     tabs_ = new QTabWidget;
     tabs_->setDocumentMode(true);
+    // A way's page is built when it is first shown: at start only the
+    // first way's is, which shortens the time to the first frame.
+    editors_.assign(3, nullptr);
+    parts_.assign(3, nullptr);
     for (int i = 0; i < 3; ++i) {
-        // The settings scroll when the window is low; the parts stay in view.
-        auto* editor = new WayEditor(i);
-        auto* table = new PartsTable;
-        editors_.push_back(editor);
-        parts_.push_back(table);
-        auto* scroll = new QScrollArea;
-        scroll->setWidget(editor);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* page = new QSplitter(Qt::Vertical);
-        page->addWidget(scroll);
-        page->addWidget(table);
-        page->setStretchFactor(0, 3);
-        page->setStretchFactor(1, 1);
-        page->setChildrenCollapsible(false);
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
         tabs_->addTab(page, QString());
-        connect(editor, &WayEditor::Edited, this, [this, i](int field, const QVariant& value) {
-            if (!showing_) document_->EditWay(i, field, value);
-        });
-        connect(editor, &WayEditor::FileRequested, this, [this, i](int field, const QString& path) {
-            QString error;
-            const bool ok = field == WayEditor::kImpedanceFile
-                                ? document_->SetImpedanceFile(i, path, &error)
-                                : document_->SetResponseFile(i, path, &error);
-            if (!ok) Refuse(path, error);
-        });
     }
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i >= 0 && i < document_->WayCount() && !editors_[static_cast<std::size_t>(i)]) {
+            showing_ = true;
+            BuildWay(i);
+            showing_ = false;
+        }
+    });
 
     problem_ = new QLabel;
     problem_->setWordWrap(true);
@@ -215,6 +204,51 @@ void MainWindow::BuildCentral() {
     connect(wire_, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
         if (!showing_) document_->SetWire(mm, tr("Coil wire"));
     });
+}
+
+void MainWindow::BuildWay(int i) {
+    const auto index = static_cast<std::size_t>(i);
+    if (editors_[index]) return;
+    // The settings scroll when the window is low; the parts stay in view.
+    auto* editor = new WayEditor(i);
+    auto* table = new PartsTable;
+    editors_[index] = editor;
+    parts_[index] = table;
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(editor);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(scroll);
+    split->addWidget(table);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    tabs_->widget(i)->layout()->addWidget(split);
+    connect(editor, &WayEditor::Edited, this, [this, i](int field, const QVariant& value) {
+        if (!showing_) document_->EditWay(i, field, value);
+    });
+    connect(editor, &WayEditor::FileRequested, this, [this, i](int field, const QString& path) {
+        QString error;
+        const bool ok = field == WayEditor::kImpedanceFile
+                            ? document_->SetImpedanceFile(i, path, &error)
+                            : document_->SetResponseFile(i, path, &error);
+        if (!ok) Refuse(path, error);
+    });
+    if (i < document_->WayCount()) {
+        editor->Show(document_->Model(), i);
+        table->Show(document_->Model(), i);
+    }
+}
+
+WayEditor& MainWindow::Way(int i) {
+    BuildWay(i);
+    return *editors_.at(static_cast<std::size_t>(i));
+}
+
+PartsTable& MainWindow::Parts(int i) {
+    BuildWay(i);
+    return *parts_.at(static_cast<std::size_t>(i));
 }
 
 void MainWindow::BuildMenus() {
@@ -310,8 +344,10 @@ void MainWindow::Retranslate() {
     magnitude_->Retranslate(tr("Response"), tr("Level (dB)"));
     phase_->Retranslate(tr("Phase"), tr("Phase (°)"));
     impedance_->Retranslate(tr("Input impedance"), tr("Impedance (Ω)"));
-    for (WayEditor* editor : editors_) editor->Retranslate();
-    for (PartsTable* table : parts_) table->Retranslate();
+    for (WayEditor* editor : editors_)
+        if (editor) editor->Retranslate();
+    for (PartsTable* table : parts_)
+        if (table) table->Retranslate();
     ShowDesign();
     UpdateTitle();
 }
@@ -331,10 +367,13 @@ void MainWindow::ShowDesign() {
     if (std::abs(wire_->value() - document_->WireMm()) > 0.005) wire_->setValue(document_->WireMm());
     for (int i = 0; i < 3; ++i) {
         tabs_->setTabVisible(i, i < n);
-        if (i < n) {
-            tabs_->setTabText(i, WayEditor::WayName(i, n));
-            editors_[static_cast<std::size_t>(i)]->Show(document_->Model(), i);
-            parts_[static_cast<std::size_t>(i)]->Show(document_->Model(), i);
+        if (i >= n) continue;
+        tabs_->setTabText(i, WayEditor::WayName(i, n));
+        const auto index = static_cast<std::size_t>(i);
+        if (!editors_[index] && i == CurrentWay()) BuildWay(i);
+        if (editors_[index]) {
+            editors_[index]->Show(document_->Model(), i);
+            parts_[index]->Show(document_->Model(), i);
         }
     }
     showing_ = false;

@@ -60,8 +60,9 @@ class MainWindow : public QMainWindow {
     Plot& MagnitudePlot() { return *magnitude_; }
     Plot& PhasePlot() { return *phase_; }
     Plot& ImpedancePlot() { return *impedance_; }
-    WayEditor& Way(int i) { return *editors_.at(static_cast<std::size_t>(i)); }
-    PartsTable& Parts(int i) { return *parts_.at(static_cast<std::size_t>(i)); }
+    // Way i's settings and parts (built now if their tab was not shown yet).
+    WayEditor& Way(int i);
+    PartsTable& Parts(int i);
     Compute& Computer() { return *compute_; }
     Recovery& RecoveryCopy() { return *recovery_; }
     QStringList RecentFiles() const;
@@ -81,6 +82,7 @@ class MainWindow : public QMainWindow {
 
   private:
     void BuildMenus();
+    void BuildWay(int i);
     void BuildCentral();
     void Retranslate();
     void ShowDesign();
