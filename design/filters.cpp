@@ -1,5 +1,7 @@
 #include "design/filters.h"
 
+#include "design/network.h"
+
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -170,6 +172,20 @@ Ladder BandPass(int order, Alignment alignment, double f1, double f2, double r) 
         ladder.push_back(std::move(part));
     }
     return ladder;
+}
+
+BandLevels BandPassLevels(const Ladder& ladder, double f1, double f2, double r) {
+    CheckPositive(f1, "the lower corner frequency");
+    CheckPositive(f2, "the upper corner frequency");
+    CheckPositive(r, "the load resistance");
+    Network network;
+    const int load = network.AddLadder(ladder, Network::kInput);
+    network.AddResistor(load, Network::kReturn, r, "R");
+    auto level = [&](double f) {
+        return 20 * std::log10(std::abs(network.Solve(f).voltage[std::size_t(load)]));
+    };
+    const double centre = std::sqrt(f1 * f2);
+    return {centre, level(f1), level(f2), level(centre)};
 }
 
 Ladder SeriesBandPass(double f1, double f2, double r) {

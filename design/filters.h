@@ -39,6 +39,15 @@ Ladder Synthesise(Pass pass, int order, Alignment alignment, double fc, double r
 // ("C1h", "L1h", ...), the low-pass parts with "l".
 Ladder BandPass(int order, Alignment alignment, double f1, double f2, double r);
 
+// What a band-pass ladder into r really gives, in dB, at its corners and at
+// their geometric centre: with corners close together the high- and low-pass
+// load each other and the levels leave the alignment's own.
+struct BandLevels {
+    double centre;  // Hz: √(f1·f2)
+    double at_f1, at_f2, at_centre;
+};
+BandLevels BandPassLevels(const Ladder& ladder, double f1, double f2, double r);
+
 // First-order series band-pass: L and C in series with the load, with exact
 // -3.01 dB corners at f1 and f2: L = R/(2π(f2−f1)), C = 1/(4π²·L·f1·f2).
 Ladder SeriesBandPass(double f1, double f2, double r);

@@ -15,6 +15,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846264338327950288;
 
+// A response level beyond this is no measurement (and 10^(dB/20) would soon
+// overflow).
+constexpr double kMaxDecibels = 300;
+
 // At most this much of a line is repeated in a message.
 constexpr std::size_t kEcho = 40;
 
@@ -90,6 +94,8 @@ Measurement::Measurement(MeasurementKind kind, std::vector<MeasurementPoint> poi
             throw std::invalid_argument("a measurement point is not finite");
         if (kind_ == MeasurementKind::Impedance && p.level < 0)
             throw std::invalid_argument("an impedance is negative");
+        if (kind_ == MeasurementKind::Response && std::abs(p.level) > kMaxDecibels)
+            throw std::invalid_argument("a level is out of range");
         if (i > 0 && p.hz <= points_[i - 1].hz)
             throw std::invalid_argument("frequencies do not increase");
         const double rad = p.degrees * (kPi / 180);
@@ -164,6 +170,9 @@ Measurement ParseMeasurement(std::string_view text, MeasurementKind kind, std::s
                        " Hz)");
         if (impedance && p.level < 0)
             throw fail("impedance " + Number(p.level) + " ohm is negative");
+        if (!impedance && std::abs(p.level) > kMaxDecibels)
+            throw fail("level " + Number(p.level) + " dB is beyond +-" + Number(kMaxDecibels) +
+                       " dB");
         points.push_back(p);
     }
     if (points.size() < 2) {

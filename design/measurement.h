@@ -6,7 +6,8 @@
 // '*', '#', ';', '\'' or "//") are skipped anywhere; lines of text before the
 // first point are taken as a header. Frequencies must increase from line to
 // line. Anything else, a line of text among the points, a missing or extra
-// number, a frequency that does not increase, a negative impedance, is an
+// number, a frequency that does not increase, a negative impedance, a level
+// beyond ±300 dB, is an
 // error that names the line.
 //
 // Between its points a measurement is interpolated linearly in log frequency:

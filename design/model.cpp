@@ -16,7 +16,7 @@
 //         "notch": false,
 //         "lpad_db": 0,
 //         "inverted": false,
-//         "parts": { "values": "standard-with-coil-resistance", "series": 12, "wire_mm": 1.0 }
+//         "parts": { "values": "standard-with-coil-resistance", "series": "E12", "wire_mm": 1.0 }
 //       }
 //     ]
 //   }
@@ -57,6 +57,7 @@ constexpr FilterType kFilterTypes[] = {FilterType::LowPass, FilterType::HighPass
 constexpr Alignment kAlignments[] = {Alignment::Butterworth, Alignment::LinkwitzRiley,
                                      Alignment::Bessel, Alignment::Chebyshev};
 constexpr LoadKind kLoadKinds[] = {LoadKind::Resistor, LoadKind::VoiceCoil, LoadKind::Measured};
+constexpr ESeries kSeries[] = {ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96};
 constexpr PartValues kPartValues[] = {PartValues::Exact, PartValues::Standard,
                                       PartValues::StandardWithCoilResistance};
 
@@ -93,8 +94,6 @@ std::string WayProblem(const Way& way) {
     if (!std::isfinite(way.lpad_db) || way.lpad_db < 0 || way.lpad_db > 40)
         return "the L-pad must be 0 to 40 dB";
     const Parts& p = way.parts;
-    if (p.series != 6 && p.series != 12 && p.series != 24 && p.series != 48 && p.series != 96)
-        return "there is no E" + std::to_string(p.series) + " series";
     if (!Positive(p.wire_mm)) return "the wire diameter must be positive";
     return "";
 }
@@ -121,6 +120,7 @@ class Reader {
         if (const Json* v = Find(key)) {
             if (!v->is_number()) Fail(Key(key), "expected a number");
             *out = v->get<double>();
+            if (!std::isfinite(*out)) Fail(Key(key), "the number is too large");
         }
     }
     void Integer(const char* key, int* out) {
@@ -209,7 +209,7 @@ Way ReadWay(const Json& json, const std::string& path) {
     if (const Json* parts = r.Find("parts")) {
         Reader p(*parts, r.Key("parts"));
         p.Choice("values", kPartValues, &way.parts.values);
-        p.Integer("series", &way.parts.series);
+        p.Choice("series", kSeries, &way.parts.series);
         p.Number("wire_mm", &way.parts.wire_mm);
         p.Done();
     }
@@ -272,7 +272,7 @@ Json WriteWay(const Way& way) {
         {"inverted", way.inverted},
         {"parts",
          {{"values", Name(way.parts.values)},
-          {"series", way.parts.series},
+          {"series", Name(way.parts.series)},
           {"wire_mm", way.parts.wire_mm}}},
     };
 }
@@ -335,6 +335,12 @@ Design ParseDesign(std::string_view text, std::string_view name) {
         if (colon != std::string::npos) what = what.substr(colon + 2);
         throw DesignFileError(file + ":" + std::to_string(LineOf(text, e.byte)) +
                               ": not valid JSON: " + what);
+    } catch (const Json::exception& e) {
+        // A number too large for a double, say.
+        std::string what = e.what();
+        const std::size_t bracket = what.find("] ");
+        if (bracket != std::string::npos) what = what.substr(bracket + 2);
+        throw DesignFileError(file + ": not valid JSON: " + what);
     }
     Design design;
     try {

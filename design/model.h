@@ -42,6 +42,7 @@
 
 #include "design/filters.h"
 #include "design/load.h"
+#include "design/parts.h"
 
 namespace kordax::design {
 
@@ -62,7 +63,7 @@ enum class PartValues { Exact, Standard, StandardWithCoilResistance };
 
 struct Parts {
     PartValues values = PartValues::Exact;
-    int series = 12;       // E6, E12, E24, E48 or E96: 6, 12, 24, 48, 96
+    ESeries series = ESeries::E12;
     double wire_mm = 1.0;  // the coils' bare copper diameter
 
     bool operator==(const Parts&) const = default;

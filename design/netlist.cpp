@@ -51,7 +51,10 @@ std::string SpiceNetlist(std::span<const SpiceProbe> networks, std::span<const d
                          std::string_view title, std::string_view data_file) {
     std::string out;
     out.append(title).append("\n");
-    out += "* 1 V AC at node 1; one sense source for each network\n";
+    out += "* 1 V AC at node 1; one sense source for each network. ngspice -b on this file\n";
+    out.append("* writes ").append(data_file);
+    out += ": for each frequency, the frequency, then for each network the\n";
+    out += "* real and imaginary parts of its probed node's voltage and of its current.\n";
     out += "V1 1 0 DC 0 AC 1\n";
 
     struct Measured {

@@ -128,8 +128,12 @@ Choice Closest(double target, ESeries series, PartKind kind) {
     const auto decade = Decade(series);
     auto consider = [&](Combination how, double a, double b, bool adding) {
         const double v = Combine(a, b, adding);
-        // Better by more than rounding: 3.3 + 2.7 and 12 || 12 both make 6.
-        if (Ratio(v, target) < Ratio(best.value, target) - 1e-12)
+        // Better by more than rounding; between equals (4.7 + 1.0 and 3.9 +
+        // 1.8 both make 5.7) the one whose main part is nearer the target, so
+        // that the second part only trims.
+        const double gain = Ratio(best.value, target) - Ratio(v, target);
+        if (gain > 1e-12 || (gain >= -1e-12 && best.how != Combination::Single &&
+                             Ratio(a, target) < Ratio(best.a, target)))
             best = {how, a, b, v, v / target - 1};
     };
     // Adding: the larger part a lies near [target/2, target), the other near

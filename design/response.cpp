@@ -3,13 +3,18 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "design/coil.h"
 #include "design/impedance.h"
 #include "design/load.h"
 #include "design/netlist.h"
+#include "design/parts.h"
 
 namespace kordax::design {
 
@@ -34,6 +39,27 @@ Ladder FilterLadder(const Filter& f) {
 std::string WayName(const Design& design, std::size_t i) {
     const std::string& name = design.ways[i].name;
     return name.empty() ? "way" + std::to_string(i + 1) : name;
+}
+
+// The DC resistance of the coil of Brooks's shape for the inductance, wound
+// of copper wire of the bare diameter in millimetres (enamel grade 2).
+// Designing a coil sums the mutual inductances of all its turns, which costs
+// more than the whole analysis; a design has only a few coils, so their
+// resistances are kept for the next response (a window redraws it on every
+// key the user types).
+double CoilResistance(double henries, double wire_mm) {
+    static std::mutex mutex;
+    static std::map<std::pair<double, double>, double> known;
+    const std::pair key(henries, wire_mm);
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = known.find(key); it != known.end()) return it->second;
+    }
+    const double ohms = DesignBrooksCoil(henries, MakeWire(wire_mm / 1000)).resistance;
+    const std::lock_guard lock(mutex);
+    if (known.size() >= 1024) known.clear();
+    known.emplace(key, ohms);
+    return ohms;
 }
 
 double Decibels(Complex h) {
@@ -73,31 +99,46 @@ WayCircuit BuildWay(const Way& way, const WayFiles& files) {
     if (!way.response_file.empty() && !files.response)
         throw std::invalid_argument("the response file " + way.response_file + " is not read");
 
+    // The parts as bought: each value snapped to its series when the way
+    // asks for standard values, each coil with the resistance of its wire.
+    const bool bought = way.parts.values != PartValues::Exact;
+    const auto buy = [&](double value) {
+        return bought ? Nearest(value, way.parts.series).value : value;
+    };
+    const auto wire = [&](double henries) {
+        return way.parts.values == PartValues::StandardWithCoilResistance
+                   ? CoilResistance(henries, way.parts.wire_mm)
+                   : 0.0;
+    };
+
     WayCircuit c;
     c.filter = FilterLadder(way.filter);
+    for (LadderPart& part : c.filter) part.value = buy(part.value);
     Network& net = c.network;
-    int node = net.AddLadder(c.filter, Network::kInput);
+    int node = net.AddLadder(c.filter, Network::kInput,
+                             [&](const LadderPart& part) { return wire(part.value); });
     const VoiceCoil& coil = way.load.coil;
     if (way.lpad_db > 0) {
         const LPad pad = DesignLPad(way.lpad_db, way.filter.ohms);
         const int d = net.AddNode();
-        net.AddResistor(node, d, pad.rs, "Rs");
-        net.AddResistor(d, Network::kReturn, pad.rp, "Rp");
+        net.AddResistor(node, d, buy(pad.rs), "Rs");
+        net.AddResistor(d, Network::kReturn, buy(pad.rp), "Rp");
         node = d;
     }
     c.driver = node;
     if (way.zobel) {
         const Zobel z = DesignZobel(coil.re, coil.le, way.zobel_k);
         const int x = net.AddNode();
-        net.AddResistor(node, x, z.r, "Rz");
-        net.AddCapacitor(x, Network::kReturn, z.c, "Cz");
+        net.AddResistor(node, x, buy(z.r), "Rz");
+        net.AddCapacitor(x, Network::kReturn, buy(z.c), "Cz");
     }
     if (way.notch) {
         const Notch n = DesignNotch(coil.re, coil.fs, coil.qes, coil.qms);
         const int x = net.AddNode(), y = net.AddNode();
-        net.AddResistor(node, x, n.r, "Rn");
-        net.AddInductor(x, y, n.l, 0.0, "Ln");
-        net.AddCapacitor(y, Network::kReturn, n.c, "Cn");
+        const double ln = buy(n.l);
+        net.AddResistor(node, x, buy(n.r), "Rn");
+        net.AddInductor(x, y, ln, wire(ln), "Ln");
+        net.AddCapacitor(y, Network::kReturn, buy(n.c), "Cn");
     }
     AddLoad(net, node, Network::kReturn, way.load, files.impedance, "driver");
     return c;

@@ -37,7 +37,10 @@ struct WayFiles {
 // Throws MeasurementError naming the file and line.
 std::vector<WayFiles> LoadFiles(const Design& design, const std::string& folder);
 
-// A way as a network, with what went into it.
+// A way as a network, with what went into it. The filter's elements carry
+// the ladder's names (L1, C1, ...; band-pass L1h ... L1l ...); the parts
+// beside the driver are Rs and Rp (the L-pad), Rz and Cz (the Zobel), Rn, Ln
+// and Cn (the notch); the load's elements have names starting with "driver".
 struct WayCircuit {
     Network network;
     int driver = 0;  // the node at the driver's plus terminal

@@ -182,49 +182,47 @@ double ParseValue(std::string_view text, Unit unit) {
 }
 
 std::string FormatValue(double value, Unit unit, int digits) {
-    if (digits < 1) digits = 1;
-    if (digits > 17) digits = 17;
+    digits = std::clamp(digits, 1, 17);
     const std::string symbol = Symbol(unit);
-    auto join = [&](std::string number, std::string_view prefix) {
-        if (number.find('.') != std::string::npos) {
-            while (number.back() == '0') number.pop_back();
-            if (number.back() == '.') number.pop_back();
+    // The number with `digits` significant digits: fixed decimals, trailing
+    // zeros dropped; the exponent form where fixed decimals would be too many
+    // or too long (beyond the prefixes' range).
+    auto number = [&](double x) {
+        char buffer[64];
+        const int magnitude = x == 0 ? 0 : int(std::floor(std::log10(std::fabs(x))));
+        if (magnitude < -6 || magnitude >= 15) {
+            std::snprintf(buffer, sizeof buffer, "%.*g", digits, x);
+            return std::string(buffer);
         }
-        if (number == "-0") number = "0";
-        std::string unitText = std::string(prefix) + symbol;
-        return unitText.empty() ? number : number + " " + unitText;
+        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, digits - 1 - magnitude), x);
+        std::string text = buffer;
+        if (text.find('.') != std::string::npos) {
+            while (text.back() == '0') text.pop_back();
+            if (text.back() == '.') text.pop_back();
+        }
+        if (text == "-0") text = "0";
+        return text;
+    };
+    auto join = [&](const std::string& text, std::string_view prefix) {
+        const std::string unit_text = std::string(prefix) + symbol;
+        return unit_text.empty() ? text : text + " " + unit_text;
     };
     if (!std::isfinite(value)) return join(value != value ? "nan" : value < 0 ? "-inf" : "inf", "");
-    char buffer[64];
-    if (value == 0 || unit == Unit::Decibel || unit == Unit::None) {
-        // Plain numbers and levels: significant digits without a prefix.
-        const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value))));
-        const int decimals = std::max(0, digits - 1 - magnitude);
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-        if (std::fabs(value) < 1e15) return join(buffer, "");
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-        return join(buffer, "");
-    }
+    if (value == 0 || unit == Unit::Decibel || unit == Unit::None) return join(number(value), "");
     static constexpr const char* kNames[] = {"p", "n", "u", "m", "", "k", "M", "G"};
-    int group = int(std::floor(std::log10(std::fabs(value)) / 3));
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        group = std::clamp(group, -4, 3);
-        const double mantissa = value / std::pow(10.0, 3 * group);
-        const int magnitude = int(std::floor(std::log10(std::fabs(mantissa))));
-        const int decimals = std::max(0, digits - 1 - magnitude);
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, mantissa);
-        // Rounding may reach the next prefix: 999.96 with four digits is 1 k.
-        if (std::fabs(std::strtod(buffer, nullptr)) >= 1000 && group < 3) {
-            ++group;
-            continue;
-        }
-        break;
+    int group = std::clamp(int(std::floor(std::log10(std::fabs(value)) / 3)), -4, 3);
+    // As parts are labelled: 0.47 ohm rather than 470 mohm, 1500 uF rather than 1.5 mF.
+    if (unit == Unit::Ohm && group == -1) group = 0;
+    if (unit == Unit::Farad && group == -1) group = -2;
+    std::string text = number(value / std::pow(10.0, 3 * group));
+    // Rounding may reach the next prefix: 999.96 with four digits is 1 k.
+    if (std::fabs(std::strtod(text.c_str(), nullptr)) >= 1000 &&
+        std::fabs(value / std::pow(10.0, 3 * group)) < 1000 && group < 3 &&
+        !(unit == Unit::Farad && group == -2)) {
+        ++group;
+        text = number(value / std::pow(10.0, 3 * group));
     }
-    if (std::fabs(value / std::pow(10.0, 3 * group)) >= 1e15) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-        return join(buffer, "");
-    }
-    return join(buffer, kNames[group + 4]);
+    return join(text, kNames[group + 4]);
 }
 
 }  // namespace kordax::design

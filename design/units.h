@@ -40,7 +40,9 @@ const char* Quantity(Unit unit);
 // The value with `digits` significant digits and the prefix that puts the
 // mantissa in [1, 1000): FormatValue(4.7e-6, Unit::Farad) == "4.7 uF",
 // FormatValue(3102.4, Unit::Hertz, 4) == "3.102 kHz". Trailing zeros are
-// dropped; zero is "0 F"; decibels and plain numbers take no prefix.
+// dropped; zero is "0 F"; decibels and plain numbers take no prefix. As
+// parts are labelled, a resistance below 1 ohm is written in ohms ("0.4817
+// ohm") and a capacitance of a millifarad or more in microfarads ("1658 uF").
 std::string FormatValue(double value, Unit unit, int digits = 4);
 
 }  // namespace kordax::design

@@ -10,6 +10,7 @@ KORDAX_RUN_PACKAGES=(
   libboost1.81-dev                       # software double-extended arithmetic
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
   fonts-wine                             # "System" and "MS Sans Serif" look-alikes
+  libeigen3-dev nlohmann-json3-dev       # the designer's engine: linear algebra, JSON
   qt6-charts-dev libqt6opengl6-dev       # the designer's plots (Qt Charts needs Qt OpenGL's CMake files)
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools  # Qt Linguist: the designer's translations
 )
@@ -18,6 +19,7 @@ KORDAX_RUN_PACKAGES=(
 KORDAX_TEST_PACKAGES=(
   libgtest-dev                           # GoogleTest
   libbenchmark-dev                       # Google Benchmark (the benchmarks are built, not timed)
+  ngspice libngspice0-dev                # checks the designer's analysis; its benchmark's baseline
   clang libclang-rt-14-dev               # libFuzzer and its runtime
   xvfb xauth openbox                     # a real X server and window manager for window tests
   desktop-file-utils appstream           # validators for the desktop entry and metainfo

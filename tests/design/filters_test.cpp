@@ -20,7 +20,8 @@ using testing::Transfer;
 
 // The loudspeaker literature's constants: L = k·R/f, C = k/(R·f), in order
 // from the amplifier (Dickason, The Loudspeaker Design Cookbook, as its
-// first- to fourth-order tables are reproduced widely).
+// first- to fourth-order tables are reproduced widely). Bessel and Chebyshev
+// are checked by their Q and the worked 4 kHz values below.
 struct TableCase {
     Pass pass;
     int order;
@@ -64,8 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{Pass::High, 2, Alignment::Butterworth, {0.1125, 0.2251}},
         TableCase{Pass::Low, 2, Alignment::LinkwitzRiley, {0.3183, 0.0796}},
         TableCase{Pass::High, 2, Alignment::LinkwitzRiley, {0.0796, 0.3183}},
-        TableCase{Pass::Low, 2, Alignment::Bessel, {0.2756, 0.0919}},
-        TableCase{Pass::Low, 2, Alignment::Chebyshev, {0.1592, 0.1592}},
         TableCase{Pass::Low, 3, Alignment::Butterworth, {0.2387, 0.2122, 0.0796}},
         TableCase{Pass::High, 3, Alignment::Butterworth, {0.1061, 0.1194, 0.3183}},
         TableCase{Pass::Low, 4, Alignment::Butterworth, {0.2437, 0.2509, 0.1723, 0.0609}},
@@ -179,6 +178,37 @@ TEST(BandPass, CascadeOfHighAndLowPass) {
     EXPECT_EQ(band[3].name, "C1l");
     EXPECT_EQ(band[0].value, high[0].value);
     EXPECT_EQ(band[3].value, low[1].value);
+}
+
+// The levels the cascade really gives: the alignment's own where the corners
+// lie far apart, and the loading of one section by the other where they are
+// close (worked out here by the plain ladder evaluation, not the network).
+TEST(BandPass, LevelsAtCornersAndCentre) {
+    const struct {
+        int order;
+        Alignment alignment;
+        double f1, f2;
+    } cases[] = {{2, Alignment::Butterworth, 20, 20000},
+                 {4, Alignment::LinkwitzRiley, 10, 10000},
+                 {2, Alignment::LinkwitzRiley, 1000, 1400},
+                 {3, Alignment::Butterworth, 500, 800}};
+    const double r = 8;
+    for (const auto& c : cases) {
+        const Ladder band = BandPass(c.order, c.alignment, c.f1, c.f2, r);
+        const BandLevels levels = BandPassLevels(band, c.f1, c.f2, r);
+        EXPECT_DOUBLE_EQ(levels.centre, std::sqrt(c.f1 * c.f2));
+        EXPECT_NEAR(levels.at_f1, Decibels(Transfer(band, r, c.f1)), 1e-9);
+        EXPECT_NEAR(levels.at_f2, Decibels(Transfer(band, r, c.f2)), 1e-9);
+        EXPECT_NEAR(levels.at_centre, Decibels(Transfer(band, r, levels.centre)), 1e-9);
+        if (c.f2 / c.f1 >= 1000) {
+            const double corner = c.alignment == Alignment::Butterworth ? -3.0103 : -6.0206;
+            EXPECT_NEAR(levels.at_f1, corner, 0.05);
+            EXPECT_NEAR(levels.at_f2, corner, 0.05);
+            EXPECT_NEAR(levels.at_centre, 0, 0.05);
+        } else {
+            EXPECT_LT(levels.at_centre, -1.0);  // close corners interact
+        }
+    }
 }
 
 // The first-order series band-pass has exactly -3.01 dB corners; the

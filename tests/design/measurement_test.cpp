@@ -57,6 +57,7 @@ TEST(MeasurementTest, NamesTheLineThatIsWrong) {
         {"10 6 0\n20 -6 0\n", kZ, 2, "impedance -6 ohm is negative"},
         {"10 6 0\n20 6 nan\n", kZ, 2, "'nan' is not a number"},
         {"10 6 0\n20 inf 0\n", kSpl, 2, "'inf' is not a number"},
+        {"10 6 0\n20 8930 0\n", kSpl, 2, "level 8930 dB is beyond +-300 dB"},
         {"10 6 0\n20 1e999 0\n", kZ, 2, "'1e999' is not a number"},
         {"10 6 0\n20 6 0x10\n", kZ, 2, "'0x10' is not a number"},
         {"10 6 0\n20 6\0 0\n"sv, kZ, 2, "'6\\x00' is not a number"},

@@ -28,7 +28,7 @@ Design Unusual() {
     w.zobel = true;
     w.zobel_k = 1.0;
     w.notch = true;
-    w.parts = {PartValues::StandardWithCoilResistance, 24, 1.25};
+    w.parts = {PartValues::StandardWithCoilResistance, ESeries::E24, 1.25};
     Way m;
     m.name = "mid";
     m.filter = {FilterType::BandPass, 2, Alignment::Bessel, 312.5, 3100, 8};
@@ -42,7 +42,7 @@ Design Unusual() {
     t.load = {LoadKind::Resistor, 4.7, {}, ""};
     t.lpad_db = 3.5;
     t.zobel_k = 0.1 + 0.2;  // not a short decimal: must survive to the last bit
-    t.parts = {PartValues::Exact, 96, 0.8};
+    t.parts = {PartValues::Exact, ESeries::E96, 0.8};
     d.ways = {w, m, t};
     return d;
 }
@@ -86,6 +86,7 @@ TEST(ModelTest, RefusesNewerVersionsAndMalformedFiles) {
     ExpectRefused(R"({"format": "other", "version": 1, "ways": []})", "not a Kordax design");
     ExpectRefused("{\n  \"version\": 1,\n  \"ways\": [,]\n}", "d.json:3: not valid JSON");
     ExpectRefused("", "d.json:1: not valid JSON");
+    ExpectRefused(R"({"version": 1, "ways": [{"filter": {"f1": 1e999}}]})", "not valid JSON");
     ExpectRefused("[1, 2]", "d.json: expected an object");
     ExpectRefused(R"({"version": 1})", "ways: missing");
     ExpectRefused(R"({"version": 1, "ways": {}})", "ways: expected a list");
@@ -107,8 +108,8 @@ TEST(ModelTest, RefusesNewerVersionsAndMalformedFiles) {
                   "ways[0].load.type: expected a string");
     ExpectRefused(Minimal(R"({"filter": {}, "zobel": 1})"),
                   "ways[0].zobel: expected true or false");
-    ExpectRefused(Minimal(R"({"filter": {}, "parts": {"series": "E12"}})"),
-                  "ways[0].parts.series: expected a whole number");
+    ExpectRefused(Minimal(R"({"filter": {}, "parts": {"series": "E10"}})"),
+                  "ways[0].parts.series: 'E10' is none of E6, E12, E24, E48, E96");
     ExpectRefused(R"({"version": 1, "ways": [{"filter": {}}], "extra": true})",
                   "extra: unknown key");
 }
@@ -152,7 +153,6 @@ TEST(ModelTest, ProblemsNameTheWayAndTheValue) {
          "voice coil: Qms must be positive"},
         {[](Way& w) { w.lpad_db = 41; }, "the L-pad must be 0 to 40 dB"},
         {[](Way& w) { w.lpad_db = -1; }, "the L-pad must be 0 to 40 dB"},
-        {[](Way& w) { w.parts.series = 10; }, "there is no E10 series"},
         {[](Way& w) { w.parts.wire_mm = 0; }, "the wire diameter must be positive"},
     };
     for (const Case& c : cases) {

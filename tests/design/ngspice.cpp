@@ -17,10 +17,10 @@ namespace fs = std::filesystem;
 
 std::vector<SpiceRow> RunNgspice(const std::string& netlist, std::size_t networks,
                                  std::string* log) {
-    const char* ngspice = std::getenv("KORDAX_NGSPICE");
-    if (ngspice == nullptr || *ngspice == '\0') {
-        ADD_FAILURE() << "KORDAX_NGSPICE is not set: ngspice was not found when configuring "
-                         "(scripts/deps.sh installs it)";
+    const char* ngspice = KORDAX_NGSPICE;
+    if (*ngspice == '\0') {
+        ADD_FAILURE() << "ngspice was not found when the build was configured (scripts/deps.sh "
+                         "installs it)";
         return {};
     }
     char pattern[] = "/tmp/kordax-ngspice-XXXXXX";

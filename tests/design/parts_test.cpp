@@ -84,11 +84,13 @@ TEST(BestPair, WorkedCases) {
     ASSERT_TRUE(single);
     EXPECT_EQ(single->how, Combination::Single);
     EXPECT_DOUBLE_EQ(single->value, 4.7e-6);
-    // 5.7: 4.7 and 1.0 added, which is series for resistors, parallel for capacitors.
+    // 5.7: two values added, which is series for resistors, parallel for capacitors.
     auto r = BestPair(5.7, ESeries::E12, 0.005, PartKind::Resistor);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->how, Combination::Series);
-    EXPECT_DOUBLE_EQ(r->a + r->b, 5.7);  // 4.7 + 1.0 or 3.9 + 1.8
+    // 5.6 + 0.1 rather than 4.7 + 1.0 or 3.9 + 1.8: the main part nearest the target.
+    EXPECT_DOUBLE_EQ(r->a, 5.6);
+    EXPECT_DOUBLE_EQ(r->b, 0.1);
     auto c = BestPair(5.7e-6, ESeries::E12, 0.005, PartKind::Capacitor);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->how, Combination::Parallel);

@@ -121,7 +121,11 @@ TEST(FormatValue, PrefixAndDigits) {
         {8.125, Unit::Ohm, 4, "8.125 ohm"},
         {999.96, Unit::Ohm, 4, "1 kohm"},
         {999.94, Unit::Ohm, 4, "999.9 ohm"},
-        {1.6578e-3, Unit::Farad, 4, "1.658 mF"},
+        {1.6578e-3, Unit::Farad, 4, "1658 uF"},
+        {0.4817, Unit::Ohm, 4, "0.4817 ohm"},
+        {999.96e-6, Unit::Farad, 4, "1000 uF"},
+        {0.5e-3, Unit::Ohm, 2, "500 uohm"},
+        {0.0123, Unit::Henry, 3, "12.3 mH"},
         {0, Unit::Farad, 4, "0 F"},
         {-3.0103, Unit::Decibel, 3, "-3.01 dB"},
         {-0.0001, Unit::Decibel, 2, "-0.0001 dB"},
@@ -129,6 +133,9 @@ TEST(FormatValue, PrefixAndDigits) {
         {0.7329, Unit::None, 3, "0.733"},
         {2.2e-13, Unit::Farad, 2, "0.22 pF"},
         {4e12, Unit::Hertz, 3, "4000 GHz"},
+        {1.5e-20, Unit::Farad, 3, "1.5e-08 pF"},
+        {2.5e-9, Unit::None, 3, "2.5e-09"},
+        {1e300, Unit::Ohm, 3, "1e+291 Gohm"},
         {-4.7e-6, Unit::Farad, 2, "-4.7 uF"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatValue(c.value, c.unit, c.digits), c.text);
