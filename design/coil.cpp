@@ -212,7 +212,8 @@ Coil DesignCoil(double inductance, const Wire& wire, double inner_diameter, doub
     CheckPositive(wire.insulated, "the insulated diameter");
     CheckPositive(inner_diameter, "the inner diameter");
     CheckPositive(length, "the winding length");
-    const int per_layer = int(std::floor(length / wire.insulated * (1 + 1e-12)));
+    const double fit = std::floor(length / wire.insulated * (1 + 1e-12));
+    const int per_layer = fit > kMaxTurns ? kMaxTurns : int(fit);
     if (per_layer < 1) throw std::invalid_argument("the winding length holds no turn of this wire");
     const auto too_many = std::invalid_argument("the coil would need more than " +
                                                 std::to_string(kMaxTurns) + " turns");

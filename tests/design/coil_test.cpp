@@ -130,6 +130,8 @@ TEST(Coil, OnAGivenFormer) {
     EXPECT_THROW(DesignCoil(1e-3, wire, 20e-3, 0.5e-3), std::invalid_argument);  // no turn fits
     EXPECT_THROW(DesignCoil(100, wire, 20e-3, 20e-3), std::invalid_argument);    // too many turns
     EXPECT_THROW(DesignBrooksCoil(-1e-3, wire), std::invalid_argument);
+    // A former longer than any coil: one layer of the turns needed.
+    EXPECT_EQ(DesignCoil(0.1e-3, wire, 20e-3, 1e300).winding.Layers(), 1);
 }
 
 // Wheeler's formula is trusted only where it is near the exact sum: a long
