@@ -37,8 +37,10 @@ bool IsBandPass(FilterType type) {
     return type == FilterType::BandPass || type == FilterType::SeriesBandPass;
 }
 
-const std::array<int, 5>& SeriesChoices() {
-    static const std::array<int, 5> series = {6, 12, 24, 48, 96};
+const std::array<design::ESeries, 5>& SeriesChoices() {
+    using design::ESeries;
+    static const std::array<ESeries, 5> series = {ESeries::E6, ESeries::E12, ESeries::E24,
+                                                  ESeries::E48, ESeries::E96};
     return series;
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "design/model.h"
+#include "design/parts.h"
 
 namespace kordax::projektant {
 
@@ -15,8 +16,8 @@ const std::array<design::FilterType, 4>& PassChoices();
 QString PassLabel(design::FilterType type);  // translated
 bool IsBandPass(design::FilterType type);
 
-// The E series in the order of the series menu: 6, 12, 24, 48, 96.
-const std::array<int, 5>& SeriesChoices();
+// The E series in the order of the series menu: E6, E12, E24, E48, E96.
+const std::array<design::ESeries, 5>& SeriesChoices();
 
 // A two-way design: 4th-order Linkwitz-Riley at 2.5 kHz into 8 Ω resistors.
 design::Design NewDesign();

@@ -116,7 +116,7 @@ void MainWindow::BuildCentral() {
     seriesLabel_ = new QLabel;
     series_ = new QComboBox;
     series_->setObjectName(QStringLiteral("series"));
-    for (int n : SeriesChoices()) series_->addItem(QStringLiteral("E%1").arg(n));
+    for (design::ESeries e : SeriesChoices()) series_->addItem(QString::fromLatin1(design::Name(e)));
     seriesLabel_->setBuddy(series_);
     wireLabel_ = new QLabel;
     wire_ = new QDoubleSpinBox;

@@ -16,8 +16,7 @@ namespace kordax::projektant {
 
 namespace {
 
-// A standard part within this of its exact value is bought as one part;
-// beyond it, the best pair of standard parts within it, else the closest.
+// Beyond this, the nearest standard part is far enough off to offer a pair.
 constexpr double kTolerance = 0.02;
 
 design::Unit UnitOf(design::PartKind kind) {
@@ -30,21 +29,6 @@ design::Unit UnitOf(design::PartKind kind) {
             return design::Unit::Farad;
     }
     return design::Unit::None;
-}
-
-design::ESeries SeriesOf(int n) {
-    switch (n) {
-        case 6:
-            return design::ESeries::E6;
-        case 24:
-            return design::ESeries::E24;
-        case 48:
-            return design::ESeries::E48;
-        case 96:
-            return design::ESeries::E96;
-        default:
-            return design::ESeries::E12;
-    }
 }
 
 QString CsvField(QString field) {
@@ -68,6 +52,20 @@ QString FormatPart(design::PartKind kind, double value) {
     text.replace(QLatin1String(" u"), QStringLiteral(" µ"));
     text.replace(QLatin1String("ohm"), QStringLiteral("Ω"));
     return text;
+}
+
+QString FormatCoil(const design::Coil& c) {
+    const design::Winding& w = c.winding;
+    return PartsTable::tr("%1 turns of %2 mm wire in %3 layers, %4 mm long, %5 to %6 mm across, "
+                          "%7 m, %8 Ω")
+        .arg(w.turns)
+        .arg(w.wire.bare * 1000, 0, 'g', 3)
+        .arg(w.Layers())
+        .arg(w.Length() * 1000, 0, 'f', 1)
+        .arg(w.inner_diameter * 1000, 0, 'f', 1)
+        .arg(w.OuterDiameter() * 1000, 0, 'f', 1)
+        .arg(c.wire_length, 0, 'f', 1)
+        .arg(c.resistance, 0, 'f', 2);
 }
 
 QString FormatChoice(design::PartKind kind, const design::Choice& c) {
@@ -97,11 +95,28 @@ std::vector<PartRow> WayParts(const design::Way& way) {
     } catch (const std::exception&) {
         return rows;
     }
-    const design::ESeries series = SeriesOf(way.parts.series);
+    const design::ESeries series = way.parts.series;
+    std::optional<design::Wire> wire;
+    try {
+        wire = design::MakeWire(way.parts.wire_mm / 1000);
+    } catch (const std::exception&) {
+    }
     auto add = [&](std::string name, design::PartKind kind, double value, QString role) {
-        std::optional<design::Choice> pair = design::BestPair(value, series, kTolerance, kind);
-        rows.push_back({std::move(name), kind, value,
-                        pair ? *pair : design::Closest(value, series, kind), std::move(role)});
+        PartRow row{std::move(name), kind, value, design::Nearest(value, series), {}, {},
+                    std::move(role)};
+        if (std::abs(row.nearest.error) > kTolerance)
+            row.pair = design::BestPair(value, series, kTolerance, kind);
+        // The coil of the inductance the response uses: the standard one
+        // when the way is built of standard parts.
+        if (kind == design::PartKind::Inductor && wire) {
+            const double henries =
+                way.parts.values == design::PartValues::Exact ? value : row.nearest.value;
+            try {
+                row.coil = design::DesignBrooksCoil(henries, *wire, way.filter.ohms);
+            } catch (const std::exception&) {
+            }
+        }
+        rows.push_back(std::move(row));
     };
     for (const design::LadderPart& p : circuit.filter)
         add(p.name, p.kind, p.value, PartsTable::tr("filter"));
@@ -122,7 +137,7 @@ std::vector<PartRow> WayParts(const design::Way& way) {
 
 PartsTable::PartsTable(QWidget* parent) : QWidget(parent) {
     title_ = new QLabel;
-    table_ = new QTableWidget(0, 4);
+    table_ = new QTableWidget(0, 6);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->verticalHeader()->hide();
@@ -138,11 +153,13 @@ PartsTable::PartsTable(QWidget* parent) : QWidget(parent) {
 
 void PartsTable::Retranslate() {
     title_->setText(tr("P&arts"));
-    table_->setHorizontalHeaderLabels(
-        {tr("Part"), tr("Exact value"), tr("Standard (E%1)").arg(series_), tr("Use")});
+    table_->setHorizontalHeaderLabels({tr("Part"), tr("Use"), tr("Exact value"),
+                                       tr("Standard (%1)").arg(QString::fromLatin1(design::Name(series_))),
+                                       tr("Pair within 2 %"), tr("Coil to wind")});
     table_->setAccessibleName(tr("Parts of this way"));
-    table_->setToolTip(tr("Each part's exact value and the standard part or pair of parts "
-                          "(series +, parallel ‖) to buy instead, in H, F and Ω"));
+    table_->setToolTip(tr("Each part's exact value, the nearest standard value, a pair of "
+                          "standard parts (series +, parallel ‖) where that is more than 2 % off, "
+                          "and the air-core coil to wind for each inductor; in H, F and Ω"));
 }
 
 void PartsTable::Show(const design::Design& design, int way) {
@@ -154,10 +171,14 @@ void PartsTable::Show(const design::Design& design, int way) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const PartRow& p = rows[static_cast<std::size_t>(r)];
         const QString cells[] = {
-            QString::fromStdString(p.name), FormatPart(p.kind, p.exact),
-            FormatChoice(p.kind, p.standard) + QStringLiteral(" (%1 %)").arg(Percent(p.standard.error)),
-            p.role};
-        for (int c = 0; c < 4; ++c) {
+            QString::fromStdString(p.name),
+            p.role,
+            FormatPart(p.kind, p.exact),
+            FormatChoice(p.kind, p.nearest) + QStringLiteral(" (%1 %)").arg(Percent(p.nearest.error)),
+            p.pair ? FormatChoice(p.kind, *p.pair) + QStringLiteral(" (%1 %)").arg(Percent(p.pair->error))
+                   : QString(),
+            p.coil ? FormatCoil(*p.coil) : QString()};
+        for (int c = 0; c < 6; ++c) {
             auto* item = table_->item(r, c);
             if (!item) {
                 item = new QTableWidgetItem;
@@ -176,15 +197,19 @@ QString PartsTable::Text(const design::Design& design) {
         const design::Way& w = design.ways[static_cast<std::size_t>(i)];
         lines << WayEditor::WayName(i, n);
         for (const PartRow& p : WayParts(w))
-            lines << QStringLiteral("%1\t%2\t%3\t%4")
-                         .arg(QString::fromStdString(p.name), FormatPart(p.kind, p.exact),
-                              FormatChoice(p.kind, p.standard), p.role);
+            lines << QStringList{QString::fromStdString(p.name), p.role,
+                                 FormatPart(p.kind, p.exact), FormatChoice(p.kind, p.nearest),
+                                 p.pair ? FormatChoice(p.kind, *p.pair) : QString(),
+                                 p.coil ? FormatCoil(*p.coil) : QString()}
+                         .join('\t');
     }
     return lines.join('\n') + '\n';
 }
 
 QString PartsTable::Csv(const design::Design& design) {
-    QStringList lines{QStringLiteral("way,part,role,exact,standard,standard_value,error")};
+    QStringList lines{QStringLiteral(
+        "way,part,role,exact,standard,standard_error,pair,pair_value,coil_turns,coil_wire_mm,"
+        "coil_inner_mm,coil_length_mm,coil_outer_mm,coil_wire_m,coil_ohm")};
     const int n = static_cast<int>(design.ways.size());
     for (int i = 0; i < n; ++i) {
         const design::Way& w = design.ways[static_cast<std::size_t>(i)];
@@ -193,9 +218,17 @@ QString PartsTable::Csv(const design::Design& design) {
                                  CsvField(QString::fromStdString(p.name)),
                                  CsvField(p.role),
                                  QString::number(p.exact, 'g', 6),
-                                 CsvField(FormatChoice(p.kind, p.standard)),
-                                 QString::number(p.standard.value, 'g', 6),
-                                 QString::number(p.standard.error, 'g', 4)}
+                                 QString::number(p.nearest.value, 'g', 6),
+                                 QString::number(p.nearest.error, 'g', 4),
+                                 p.pair ? CsvField(FormatChoice(p.kind, *p.pair)) : QString(),
+                                 p.pair ? QString::number(p.pair->value, 'g', 6) : QString(),
+                                 p.coil ? QString::number(p.coil->winding.turns) : QString(),
+                                 p.coil ? QString::number(p.coil->winding.wire.bare * 1000, 'g', 4) : QString(),
+                                 p.coil ? QString::number(p.coil->winding.inner_diameter * 1000, 'f', 2) : QString(),
+                                 p.coil ? QString::number(p.coil->winding.Length() * 1000, 'f', 2) : QString(),
+                                 p.coil ? QString::number(p.coil->winding.OuterDiameter() * 1000, 'f', 2) : QString(),
+                                 p.coil ? QString::number(p.coil->wire_length, 'f', 3) : QString(),
+                                 p.coil ? QString::number(p.coil->resistance, 'f', 4) : QString()}
                          .join(',');
     }
     return lines.join('\n') + '\n';

@@ -1,15 +1,19 @@
-// The parts of one way: each part's exact value, the standard value of the
-// design's E series that is bought instead (one part, or two in series or in
-// parallel), and for each inductor the air-core coil to wind. The same list
-// is copied to the clipboard as text and exported as CSV.
+// The parts of one way: each part's exact value, the nearest value of the
+// way's E series (which the response uses when it asks for standard parts),
+// a pair of standard parts in series or in parallel where the nearest one is
+// more than 2 % off, and for each inductor the air-core coil to wind in
+// Brooks's shape of the way's wire (the coil whose resistance the response
+// uses). The same list is copied to the clipboard as text and exported as CSV.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "design/coil.h"
 #include "design/filters.h"
 #include "design/model.h"
 #include "design/parts.h"
@@ -23,8 +27,10 @@ struct PartRow {
     std::string name;  // "L1", "C2", "Rz", "Rs", ...
     design::PartKind kind;
     double exact;
-    design::Choice standard;
-    QString role;  // "filter", "Zobel", ...
+    design::Choice nearest;               // in the way's E series
+    std::optional<design::Choice> pair;   // when nearest is more than 2 % off
+    std::optional<design::Coil> coil;     // for an inductor
+    QString role;                         // "filter", "Zobel", ...
 };
 
 // The parts of way i, filter first, then L-pad, Zobel and notch. Empty when
@@ -35,6 +41,8 @@ std::vector<PartRow> WayParts(const design::Way& way);
 QString FormatPart(design::PartKind kind, double value);
 // "0.56 mH", "1 mH + 0.1 mH", "4.7 µF ‖ 1 µF".
 QString FormatChoice(design::PartKind kind, const design::Choice& choice);
+// "168 turns of 1 mm wire, 13.9 × 27.8 … 55.6 mm, 22.1 m, 0.48 Ω".
+QString FormatCoil(const design::Coil& coil);
 
 class PartsTable : public QWidget {
     Q_OBJECT
@@ -54,7 +62,7 @@ class PartsTable : public QWidget {
   private:
     QLabel* title_;
     QTableWidget* table_;
-    int series_ = 12;
+    design::ESeries series_ = design::ESeries::E12;
 };
 
 }  // namespace kordax::projektant

@@ -415,15 +415,18 @@ TEST_F(WindowTest, PartsTableShowsThePublishedValues) {
                                                                   : 1;
         return number.toDouble() * scale;
     };
-    auto exactIn = [&](const char* part) { return si(table->item(row(part), 1)->text()); };
+    enum { kPart, kUse, kExact, kStandard, kPair, kCoil };
+    auto exactIn = [&](const char* part) { return si(table->item(row(part), kExact)->text()); };
     EXPECT_NEAR(exactIn("L1"), 450.2e-6, 0.05e-6);
     EXPECT_NEAR(exactIn("C1"), 3.5e-6, 0.05e-6);
     EXPECT_NEAR(exactIn("Rz"), 8.125, 0.0005);
     EXPECT_NEAR(exactIn("Cz"), 28.3e-6, 0.05e-6);
 
-    // E12 has 3.3 µF and 3.9 µF, both far from 3.52 µF: it is bought as two
-    // E12 capacitors in parallel (their sum) within 2 %.
-    const QString standard = table->item(row("C1"), 2)->text();
+    // E12 has 3.3 µF and 3.9 µF: the nearest by ratio is 3.3 µF, 6 % off, so
+    // a pair of E12 capacitors in parallel (their sum) is offered within 2 %.
+    EXPECT_TRUE(table->item(row("C1"), kStandard)->text().startsWith(QStringLiteral("3.3 µF")));
+    EXPECT_TRUE(table->item(row("L1"), kStandard)->text().startsWith(QStringLiteral("470 µH")));
+    const QString standard = table->item(row("C1"), kPair)->text();
     const QStringList pair = standard.section(" (", 0, 0).split(QStringLiteral(" ‖ "));
     ASSERT_EQ(pair.size(), 2) << standard.toStdString();
     const double e12[] = {1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
@@ -438,6 +441,8 @@ TEST_F(WindowTest, PartsTableShowsThePublishedValues) {
     // The CSV: SI values, one line per part.
     const QStringList csv = PartsTable::Csv(window_->Doc().Model()).split('\n');
     EXPECT_TRUE(csv.value(0).startsWith("way,part,role,exact,standard"));
+    EXPECT_TRUE(table->item(row("C1"), kCoil)->text().isEmpty());
+    EXPECT_FALSE(table->item(row("L1"), kCoil)->text().isEmpty());
     auto exact = [&csv](const QString& part) {
         for (const QString& line : csv)
             if (line.startsWith("Woofer," + part + ",")) return line.section(',', 3, 3).toDouble();
@@ -449,8 +454,43 @@ TEST_F(WindowTest, PartsTableShowsThePublishedValues) {
     EXPECT_NEAR(exact("Cz"), 28.3e-6, 0.05e-6);
     window_->findChild<QAction*>("copyPartsAction")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), PartsTable::Text(window_->Doc().Model()));
-    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("L1\t450.2 µH")))
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("L1\tfilter\t450.2 µH\t470 µH")))
         << QApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(WindowTest, PartsTableNamesTheCoilToWind) {
+    // A first-order low-pass of exactly 1.0 mH into 8 Ω (f = 8/(2π·1 mH)),
+    // wound in Brooks's shape of 1.0 mm wire: about 168 turns, c ≈ 13.9 mm,
+    // about 22 m of wire and 0.48 Ω (the published Brooks coil).
+    window_->Doc().EditWay(0, WayEditor::kOrder, 1);
+    window_->Doc().EditWay(0, WayEditor::kFrequency, 8 / (2 * M_PI * 1e-3));
+    window_->Doc().SetPartsChoice(0, "exact");
+    window_->Doc().SetWire(1.0, "wire");
+    Settle();
+    QTableWidget* table = window_->Parts(0).Table();
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), "L1");
+    const QStringList csv = PartsTable::Csv(window_->Doc().Model()).split('\n');
+    const QStringList header = csv.value(0).split(',');
+    const QStringList l1 = csv.value(1).split(',');
+    auto field = [&](const char* name) { return l1.value(header.indexOf(name)).toDouble(); };
+    EXPECT_NEAR(field("exact"), 1.0e-3, 1e-9);
+    EXPECT_NEAR(field("coil_turns"), 168, 2);
+    EXPECT_NEAR(field("coil_length_mm"), 13.9, 0.2);
+    EXPECT_NEAR(field("coil_inner_mm"), 2 * 13.9, 0.4);
+    EXPECT_NEAR(field("coil_wire_m"), 22, 0.5);
+    EXPECT_NEAR(field("coil_ohm"), 0.48, 0.01);
+    EXPECT_TRUE(table->item(0, 5)->text().contains(QString::number(int(field("coil_turns")))));
+
+    // With standard parts, the coil is the one of the standard inductance.
+    window_->Doc().SetSeries(1, "E12");
+    window_->Doc().SetPartsChoice(2, "standard with coil resistance");
+    // 1.05 mH: of E12's 1.0 and 1.2 mH, 1.0 is the nearer by ratio.
+    window_->Doc().EditWay(0, WayEditor::kFrequency, 8 / (2 * M_PI * 1.05e-3));
+    Settle();
+    const QStringList csv2 = PartsTable::Csv(window_->Doc().Model()).split('\n');
+    EXPECT_NEAR(csv2.value(1).split(',').value(header.indexOf("standard")).toDouble(), 1.0e-3, 1e-9);
+    EXPECT_NEAR(csv2.value(1).split(',').value(header.indexOf("coil_turns")).toDouble(), 168, 2);
 }
 
 TEST_F(WindowTest, EveryInputHasANameAndATooltipWithItsUnit) {
