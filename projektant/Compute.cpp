@@ -12,6 +12,7 @@ namespace kordax::projektant {
 
 Compute::Compute(QObject* parent) : QObject(parent) {
     connect(&watcher_, &QFutureWatcher<Curves>::finished, this, [this] {
+        running_ = false;
         const Curves curves = watcher_.result();
         if (pending_) Start();  // newer edits came meanwhile: they come first
         emit Ready(curves);
@@ -59,23 +60,24 @@ void Compute::Request(const design::Design& design) {
     job.error = LoadFiles(design, &job.files);
     pending_ = std::move(job);
     // Edits of one event loop turn (a paste, an undo of many) are one request.
-    if (!queued_ && !watcher_.isRunning()) {
+    if (!queued_ && !running_) {
         queued_ = true;
         QTimer::singleShot(0, this, [this] {
             queued_ = false;
-            if (!watcher_.isRunning()) Start();
+            if (!running_) Start();
         });
     }
 }
 
 bool Compute::Busy() const {
-    return queued_ || watcher_.isRunning() || pending_.has_value();
+    return queued_ || running_ || pending_.has_value();
 }
 
 void Compute::Start() {
     if (!pending_) return;
     Job job = std::move(*pending_);
     pending_.reset();
+    running_ = true;
     watcher_.setFuture(QtConcurrent::run([job = std::move(job)] {
         if (!job.error.isEmpty()) return Curves{{}, {}, {}, {}, job.error};
         return Run(job.design, job.files);

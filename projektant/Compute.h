@@ -72,6 +72,7 @@ class Compute : public QObject {
     std::optional<Job> pending_;
     std::vector<CachedFiles> cache_;
     bool queued_ = false;
+    bool running_ = false;  // from Start() until its curves are handed over
 };
 
 }  // namespace kordax::projektant
