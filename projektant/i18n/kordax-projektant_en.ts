@@ -386,10 +386,6 @@ The design is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Standard (E%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Use</source>
         <translation type="unfinished"></translation>
     </message>
@@ -398,7 +394,23 @@ The design is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Each part&apos;s exact value and the standard part or pair of parts (series +, parallel ‖) to buy instead, in H, F and Ω</source>
+        <source>%1 turns of %2 mm wire in %3 layers, %4 mm long, %5 to %6 mm across, %7 m, %8 Ω</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair within 2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coil to wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each part&apos;s exact value, the nearest standard value, a pair of standard parts (series +, parallel ‖) where that is more than 2 % off, and the air-core coil to wind for each inductor; in H, F and Ω</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

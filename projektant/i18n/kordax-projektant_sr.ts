@@ -390,10 +390,6 @@ Projekat je ostao nepromenjen.</translation>
         <translation>Tačna vrednost</translation>
     </message>
     <message>
-        <source>Standard (E%1)</source>
-        <translation>Standardna (E%1)</translation>
-    </message>
-    <message>
         <source>Use</source>
         <translation>Namena</translation>
     </message>
@@ -402,8 +398,24 @@ Projekat je ostao nepromenjen.</translation>
         <translation>Delovi ovog puta</translation>
     </message>
     <message>
-        <source>Each part&apos;s exact value and the standard part or pair of parts (series +, parallel ‖) to buy instead, in H, F and Ω</source>
-        <translation>Tačna vrednost svakog dela i standardni deo ili par delova (redno +, paralelno ‖) koji se kupuje umesto njega, u H, F i Ω</translation>
+        <source>%1 turns of %2 mm wire in %3 layers, %4 mm long, %5 to %6 mm across, %7 m, %8 Ω</source>
+        <translation>navojaka: %1 (žica %2 mm, slojeva: %3), dužina %4 mm, prečnik %5–%6 mm, %7 m, %8 Ω</translation>
+    </message>
+    <message>
+        <source>Standard (%1)</source>
+        <translation>Standardna (%1)</translation>
+    </message>
+    <message>
+        <source>Pair within 2 %</source>
+        <translation>Par u granicama 2 %</translation>
+    </message>
+    <message>
+        <source>Coil to wind</source>
+        <translation>Kalem za motanje</translation>
+    </message>
+    <message>
+        <source>Each part&apos;s exact value, the nearest standard value, a pair of standard parts (series +, parallel ‖) where that is more than 2 % off, and the air-core coil to wind for each inductor; in H, F and Ω</source>
+        <translation>Tačna vrednost svakog dela, najbliža standardna vrednost, par standardnih delova (redno +, paralelno ‖) kada ona odstupa više od 2 % i vazdušni kalem za motanje za svaku induktivnost; u H, F i Ω</translation>
     </message>
 </context>
 <context>

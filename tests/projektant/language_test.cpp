@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QChart>
+#include <QChartView>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QTranslator>
 
 #include "projektant/Language.h"
+#include "projektant/MainWindow.h"
+#include "projektant/Plot.h"
+#include "projektant/WayEditor.h"
 
 namespace kordax::projektant {
 namespace {
@@ -46,6 +53,14 @@ TEST(Language, ABadChoiceIsAnErrorThatNamesIt) {
     EXPECT_FALSE(missing.error.isEmpty());
 }
 
+TEST(Language, TheProgramRefusesALanguageItDoesNotHave) {
+    QProcess program;
+    program.start(KORDAX_PROJEKTANT, {"--lang", "de"});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(program.readAllStandardError().contains("\"de\""));
+}
+
 TEST(Language, SerbianTranslatesTheWindowAndEnglishLeavesTheSources) {
     // The built-in translation is there and speaks Serbian.
     QTranslator* sr = InstallLanguage(*QCoreApplication::instance(), "sr");
@@ -55,6 +70,14 @@ TEST(Language, SerbianTranslatesTheWindowAndEnglishLeavesTheSources) {
               QStringLiteral("&Datoteka"));
     EXPECT_EQ(QCoreApplication::translate("kordax::projektant::WayEditor", "Tweeter"),
               QStringLiteral("Visokotonac"));
+    {
+        // The whole window: menus, plots and fields.
+        MainWindow window(QTemporaryDir().path());
+        EXPECT_TRUE(window.findChild<QMenu*>("fileMenu")->title() == QStringLiteral("&Datoteka"));
+        EXPECT_EQ(window.MagnitudePlot().View()->chart()->title(), QStringLiteral("Odziv"));
+        EXPECT_EQ(window.Way(0).FieldWidget(WayEditor::kFrequency)->accessibleName(),
+                  QStringLiteral("Frekvencija razdvajanja u hercima"));
+    }
     QCoreApplication::removeTranslator(sr);
     delete sr;
     EXPECT_EQ(InstallLanguage(*QCoreApplication::instance(), "en"), nullptr);
