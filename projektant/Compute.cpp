@@ -100,8 +100,7 @@ std::vector<QPointF> Decibels(const std::vector<double>& hz, const std::vector<d
 std::vector<QPointF> Degrees(const std::vector<double>& hz, const std::vector<design::Complex>& h) {
     std::vector<QPointF> out;
     out.reserve(hz.size());
-    for (std::size_t i = 0; i < hz.size(); ++i)
-        out.emplace_back(hz[i], std::arg(h[i]) * 180 / kPi);
+    for (std::size_t i = 0; i < hz.size(); ++i) out.emplace_back(hz[i], std::arg(h[i]) * 180 / kPi);
     return out;
 }
 
@@ -120,8 +119,8 @@ Curves Compute::Run(const design::Design& design, const std::vector<design::WayF
         static const std::vector<double> hz = design::LogFrequencies(20, 20000, kPoints);
         const design::Response r = design::Compute(design, files, hz);
         for (const design::WayResponse& w : r.ways)
-            curves.ways.push_back(
-                {Decibels(r.hz, w.acoustic, 20), Degrees(r.hz, w.acoustic), Ohms(r.hz, w.impedance)});
+            curves.ways.push_back({Decibels(r.hz, w.acoustic, 20), Degrees(r.hz, w.acoustic),
+                                   Ohms(r.hz, w.impedance)});
         curves.sumLevel = Decibels(r.hz, r.sum, 20);
         curves.sumPhase = Degrees(r.hz, r.sum);
         curves.impedance = Ohms(r.hz, r.impedance);

@@ -28,9 +28,9 @@ struct WayCurves {
 
 struct Curves {
     std::vector<WayCurves> ways;
-    std::vector<QPointF> sumLevel, sumPhase;    // of two or three ways, with polarity
-    std::vector<QPointF> impedance;             // (Hz, Ω): the amplifier's load
-    QString error;                              // why there is nothing to plot
+    std::vector<QPointF> sumLevel, sumPhase;  // of two or three ways, with polarity
+    std::vector<QPointF> impedance;           // (Hz, Ω): the amplifier's load
+    QString error;                            // why there is nothing to plot
 };
 
 class Compute : public QObject {

@@ -12,9 +12,9 @@ using design::FilterType;
 using design::Way;
 
 const std::array<FilterType, 4>& PassChoices() {
-    static const std::array<FilterType, 4> choices = {
-        FilterType::LowPass, FilterType::HighPass, FilterType::BandPass,
-        FilterType::SeriesBandPass};
+    static const std::array<FilterType, 4> choices = {FilterType::LowPass, FilterType::HighPass,
+                                                      FilterType::BandPass,
+                                                      FilterType::SeriesBandPass};
     return choices;
 }
 

@@ -20,7 +20,8 @@ struct LanguageChoice {
 // `args` are the program's arguments without the program name.
 LanguageChoice ChooseLanguage(const QStringList& args, const QLocale& system);
 
-// Loads the designer's translation for `language` into the application; returns the translator (owned by `app`), or nullptr for English.
+// Loads the designer's translation for `language` into the application; returns the translator
+// (owned by `app`), or nullptr for English.
 QTranslator* InstallLanguage(QCoreApplication& app, const QString& language);
 
 }  // namespace kordax::projektant

@@ -6,11 +6,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -67,8 +67,8 @@ MainWindow::MainWindow(const QString& recoveryFolder, QWidget* parent)
     : QMainWindow(parent),
       document_(new Document(this)),
       compute_(new Compute(this)),
-      recovery_(new Recovery(recoveryFolder.isEmpty() ? Recovery::DefaultFolder()
-                                                      : recoveryFolder)),
+      recovery_(
+          new Recovery(recoveryFolder.isEmpty() ? Recovery::DefaultFolder() : recoveryFolder)),
       recoveryTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("projektant"));
     setWindowIcon(ProgramIcon());
@@ -116,7 +116,8 @@ void MainWindow::BuildCentral() {
     seriesLabel_ = new QLabel;
     series_ = new QComboBox;
     series_->setObjectName(QStringLiteral("series"));
-    for (design::ESeries e : SeriesChoices()) series_->addItem(QString::fromLatin1(design::Name(e)));
+    for (design::ESeries e : SeriesChoices())
+        series_->addItem(QString::fromLatin1(design::Name(e)));
     seriesLabel_->setBuddy(series_);
     wireLabel_ = new QLabel;
     wire_ = new QDoubleSpinBox;
@@ -364,7 +365,8 @@ void MainWindow::ShowDesign() {
     ways_->setValue(n);
     partsChoice_->setCurrentIndex(document_->PartsChoice());
     series_->setCurrentIndex(document_->Series());
-    if (std::abs(wire_->value() - document_->WireMm()) > 0.005) wire_->setValue(document_->WireMm());
+    if (std::abs(wire_->value() - document_->WireMm()) > 0.005)
+        wire_->setValue(document_->WireMm());
     for (int i = 0; i < 3; ++i) {
         tabs_->setTabVisible(i, i < n);
         if (i >= n) continue;
@@ -497,8 +499,7 @@ void MainWindow::NewDesign() {
 bool MainWindow::MaybeKeepChanges() {
     if (!document_->IsModified()) return true;
     QMessageBox box(QMessageBox::Warning, tr("Unsaved changes"),
-                    tr("The design has changes that are not saved."), QMessageBox::NoButton,
-                    this);
+                    tr("The design has changes that are not saved."), QMessageBox::NoButton, this);
     box.setInformativeText(tr("Save them before going on?"));
     QPushButton* save = box.addButton(tr("&Save"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
@@ -522,8 +523,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::WriteRecoveryCopy() {
     if (!document_->IsModified()) return false;
     if (!recovery_->Write(document_->ToJson(), document_->FilePath())) {
-        statusBar()->showMessage(tr("The recovery copy could not be written to %1")
-                                     .arg(recovery_->CopyPath()));
+        statusBar()->showMessage(
+            tr("The recovery copy could not be written to %1").arg(recovery_->CopyPath()));
         return false;
     }
     return true;
@@ -533,8 +534,8 @@ bool MainWindow::OfferRecovery() {
     const std::vector<RecoveredCopy> copies = recovery_->Orphans();
     if (copies.empty()) return false;
     const RecoveredCopy& copy = copies.front();
-    const QString name = copy.filePath.isEmpty() ? tr("an untitled design")
-                                                 : QFileInfo(copy.filePath).fileName();
+    const QString name =
+        copy.filePath.isEmpty() ? tr("an untitled design") : QFileInfo(copy.filePath).fileName();
     QMessageBox box(QMessageBox::Question, tr("Restore unsaved work"),
                     tr("Kordax Projektant was not closed properly. A recovery copy of %1 "
                        "with unsaved changes was found.")
@@ -580,8 +581,8 @@ void MainWindow::FillRecentMenu() {
     const QStringList files = RecentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString& path = files[i];
-        QAction* action =
-            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        QAction* action = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setToolTip(path);
         connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
     }
@@ -604,15 +605,18 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::ExportPlot(Plot* plot) {
     QString selected;
-    QString path = QFileDialog::getSaveFileName(this, tr("Export Plot"), QString(),
-                                                tr("PNG image (*.png);;SVG drawing (*.svg)"),
-                                                &selected);
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Export Plot"), QString(),
+                                     tr("PNG image (*.png);;SVG drawing (*.svg)"), &selected);
     if (path.isEmpty()) return;
-    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
-                     (QFileInfo(path).suffix().isEmpty() && selected.contains(QLatin1String("svg")));
-    if (QFileInfo(path).suffix().isEmpty()) path += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    const bool svg =
+        path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
+        (QFileInfo(path).suffix().isEmpty() && selected.contains(QLatin1String("svg")));
+    if (QFileInfo(path).suffix().isEmpty())
+        path += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!(svg ? plot->ExportSvg(path) : plot->ExportPng(path)))
-        QMessageBox::critical(this, tr("Not exported"), tr("The plot could not be written to %1").arg(path));
+        QMessageBox::critical(this, tr("Not exported"),
+                              tr("The plot could not be written to %1").arg(path));
 }
 
 void MainWindow::ExportCsv() {

@@ -56,8 +56,9 @@ QString FormatPart(design::PartKind kind, double value) {
 
 QString FormatCoil(const design::Coil& c) {
     const design::Winding& w = c.winding;
-    return PartsTable::tr("%1 turns of %2 mm wire in %3 layers, %4 mm long, %5 to %6 mm across, "
-                          "%7 m, %8 Ω")
+    return PartsTable::tr(
+               "%1 turns of %2 mm wire in %3 layers, %4 mm long, %5 to %6 mm across, "
+               "%7 m, %8 Ω")
         .arg(w.turns)
         .arg(w.wire.bare * 1000, 0, 'g', 3)
         .arg(w.Layers())
@@ -126,10 +127,10 @@ std::vector<PartRow> WayParts(const design::Way& way) {
         if (e.name == "Rz" || e.name == "Cz") role = PartsTable::tr("Zobel");
         if (e.name == "Rn" || e.name == "Ln" || e.name == "Cn") role = PartsTable::tr("notch");
         if (role.isEmpty()) continue;
-        const design::PartKind kind = e.kind == design::ElementKind::Resistor ? design::PartKind::Resistor
-                                      : e.kind == design::ElementKind::Inductor
-                                          ? design::PartKind::Inductor
-                                          : design::PartKind::Capacitor;
+        const design::PartKind kind =
+            e.kind == design::ElementKind::Resistor   ? design::PartKind::Resistor
+            : e.kind == design::ElementKind::Inductor ? design::PartKind::Inductor
+                                                      : design::PartKind::Capacitor;
         add(e.name, kind, e.value, role);
     }
     return rows;
@@ -153,13 +154,15 @@ PartsTable::PartsTable(QWidget* parent) : QWidget(parent) {
 
 void PartsTable::Retranslate() {
     title_->setText(tr("P&arts"));
-    table_->setHorizontalHeaderLabels({tr("Part"), tr("Use"), tr("Exact value"),
-                                       tr("Standard (%1)").arg(QString::fromLatin1(design::Name(series_))),
-                                       tr("Pair within 2 %"), tr("Coil to wind")});
+    table_->setHorizontalHeaderLabels(
+        {tr("Part"), tr("Use"), tr("Exact value"),
+         tr("Standard (%1)").arg(QString::fromLatin1(design::Name(series_))), tr("Pair within 2 %"),
+         tr("Coil to wind")});
     table_->setAccessibleName(tr("Parts of this way"));
-    table_->setToolTip(tr("Each part's exact value, the nearest standard value, a pair of "
-                          "standard parts (series +, parallel ‖) where that is more than 2 % off, "
-                          "and the air-core coil to wind for each inductor; in H, F and Ω"));
+    table_->setToolTip(
+        tr("Each part's exact value, the nearest standard value, a pair of "
+           "standard parts (series +, parallel ‖) where that is more than 2 % off, "
+           "and the air-core coil to wind for each inductor; in H, F and Ω"));
 }
 
 void PartsTable::Show(const design::Design& design, int way) {
@@ -170,14 +173,15 @@ void PartsTable::Show(const design::Design& design, int way) {
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const PartRow& p = rows[static_cast<std::size_t>(r)];
-        const QString cells[] = {
-            QString::fromStdString(p.name),
-            p.role,
-            FormatPart(p.kind, p.exact),
-            FormatChoice(p.kind, p.nearest) + QStringLiteral(" (%1 %)").arg(Percent(p.nearest.error)),
-            p.pair ? FormatChoice(p.kind, *p.pair) + QStringLiteral(" (%1 %)").arg(Percent(p.pair->error))
-                   : QString(),
-            p.coil ? FormatCoil(*p.coil) : QString()};
+        const QString cells[] = {QString::fromStdString(p.name),
+                                 p.role,
+                                 FormatPart(p.kind, p.exact),
+                                 FormatChoice(p.kind, p.nearest) +
+                                     QStringLiteral(" (%1 %)").arg(Percent(p.nearest.error)),
+                                 p.pair ? FormatChoice(p.kind, *p.pair) +
+                                              QStringLiteral(" (%1 %)").arg(Percent(p.pair->error))
+                                        : QString(),
+                                 p.coil ? FormatCoil(*p.coil) : QString()};
         for (int c = 0; c < 6; ++c) {
             auto* item = table_->item(r, c);
             if (!item) {
@@ -197,8 +201,10 @@ QString PartsTable::Text(const design::Design& design) {
         const design::Way& w = design.ways[static_cast<std::size_t>(i)];
         lines << WayEditor::WayName(i, n);
         for (const PartRow& p : WayParts(w))
-            lines << QStringList{QString::fromStdString(p.name), p.role,
-                                 FormatPart(p.kind, p.exact), FormatChoice(p.kind, p.nearest),
+            lines << QStringList{QString::fromStdString(p.name),
+                                 p.role,
+                                 FormatPart(p.kind, p.exact),
+                                 FormatChoice(p.kind, p.nearest),
                                  p.pair ? FormatChoice(p.kind, *p.pair) : QString(),
                                  p.coil ? FormatCoil(*p.coil) : QString()}
                          .join('\t');
@@ -223,10 +229,16 @@ QString PartsTable::Csv(const design::Design& design) {
                                  p.pair ? CsvField(FormatChoice(p.kind, *p.pair)) : QString(),
                                  p.pair ? QString::number(p.pair->value, 'g', 6) : QString(),
                                  p.coil ? QString::number(p.coil->winding.turns) : QString(),
-                                 p.coil ? QString::number(p.coil->winding.wire.bare * 1000, 'g', 4) : QString(),
-                                 p.coil ? QString::number(p.coil->winding.inner_diameter * 1000, 'f', 2) : QString(),
-                                 p.coil ? QString::number(p.coil->winding.Length() * 1000, 'f', 2) : QString(),
-                                 p.coil ? QString::number(p.coil->winding.OuterDiameter() * 1000, 'f', 2) : QString(),
+                                 p.coil ? QString::number(p.coil->winding.wire.bare * 1000, 'g', 4)
+                                        : QString(),
+                                 p.coil ? QString::number(p.coil->winding.inner_diameter * 1000,
+                                                          'f', 2)
+                                        : QString(),
+                                 p.coil ? QString::number(p.coil->winding.Length() * 1000, 'f', 2)
+                                        : QString(),
+                                 p.coil ? QString::number(p.coil->winding.OuterDiameter() * 1000,
+                                                          'f', 2)
+                                        : QString(),
                                  p.coil ? QString::number(p.coil->wire_length, 'f', 3) : QString(),
                                  p.coil ? QString::number(p.coil->resistance, 'f', 4) : QString()}
                          .join(',');

@@ -27,10 +27,10 @@ struct PartRow {
     std::string name;  // "L1", "C2", "Rz", "Rs", ...
     design::PartKind kind;
     double exact;
-    design::Choice nearest;               // in the way's E series
-    std::optional<design::Choice> pair;   // when nearest is more than 2 % off
-    std::optional<design::Coil> coil;     // for an inductor
-    QString role;                         // "filter", "Zobel", ...
+    design::Choice nearest;              // in the way's E series
+    std::optional<design::Choice> pair;  // when nearest is more than 2 % off
+    std::optional<design::Coil> coil;    // for an inductor
+    QString role;                        // "filter", "Zobel", ...
 };
 
 // The parts of way i, filter first, then L-pad, Zobel and notch. Empty when

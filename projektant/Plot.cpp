@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -113,7 +113,8 @@ void Plot::FollowData() {
             for (const QPointF& p : series_[i]->points()) top = std::max(top, p.y());
     if (!std::isfinite(top)) return;
     // The highest value a little below the top, on a grid line.
-    const double high = std::ceil((top + 0.1 * (follow_ == Follow::Top ? followSpan_ : top)) / yStep_) * yStep_;
+    const double high =
+        std::ceil((top + 0.1 * (follow_ == Follow::Top ? followSpan_ : top)) / yStep_) * yStep_;
     defaultYMax_ = high;
     defaultYMin_ = follow_ == Follow::Top ? high - followSpan_ : 0;
     if (!zoomed_) yAxis_->setRange(defaultYMin_, defaultYMax_);

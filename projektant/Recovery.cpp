@@ -71,7 +71,8 @@ void Recovery::Discard() {
 
 std::vector<RecoveredCopy> Recovery::Orphans() const {
     std::vector<std::pair<QDateTime, RecoveredCopy>> found;
-    const QFileInfoList copies = folder_.entryInfoList({QStringLiteral("copy-*.json")}, QDir::Files);
+    const QFileInfoList copies =
+        folder_.entryInfoList({QStringLiteral("copy-*.json")}, QDir::Files);
     for (const QFileInfo& info : copies) {
         if (info.fileName() == name_ + QStringLiteral(".json")) continue;
         // A copy whose lock someone still holds belongs to a running window.

@@ -80,8 +80,7 @@ WayEditor::WayEditor(int index, QWidget* parent) : QWidget(parent), index_(index
         if (clear) {
             *clear = new QPushButton;
             h->addWidget(*clear);
-            connect(*clear, &QPushButton::clicked, this,
-                    [this, field] { Emit(field, QString()); });
+            connect(*clear, &QPushButton::clicked, this, [this, field] { Emit(field, QString()); });
         }
         widgets_[field] = path;
         labels_[field] = new QLabel;
@@ -303,8 +302,9 @@ void WayEditor::UpdateVisibility() {
     for (Field f : {kRe, kLe, kFs, kQes, kQms}) form->setRowVisible(widgets_[f], coil);
     form->setRowVisible(widgets_[kImpedanceFile]->parentWidget(), kind == 2);
     auto* filter = static_cast<QFormLayout*>(filterBox_->layout());
-    filter->setRowVisible(widgets_[kFrequency2], IsBandPass(PassChoices().at(static_cast<std::size_t>(
-                                                     static_cast<QComboBox*>(widgets_[kPass])->currentIndex()))));
+    filter->setRowVisible(widgets_[kFrequency2],
+                          IsBandPass(PassChoices().at(static_cast<std::size_t>(
+                              static_cast<QComboBox*>(widgets_[kPass])->currentIndex()))));
     widgets_[kZobelK]->setEnabled(static_cast<QCheckBox*>(widgets_[kZobel])->isChecked());
 }
 

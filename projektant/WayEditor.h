@@ -33,25 +33,25 @@ class WayEditor : public QWidget {
 
   public:
     enum Field {
-        kPass,         // int: index in PassChoices()
-        kOrder,        // int: 1 to 4
-        kAlignment,    // int: design::Alignment
-        kFrequency,    // double: Hz (f, or f1 of a band-pass)
-        kFrequency2,   // double: Hz (f2 of a band-pass)
-        kLoadKind,     // int: design::LoadKind
-        kOhms,         // double: a resistive load's Ω
-        kRe,           // double: Ω
-        kLe,           // double: mH in the field, H in the design
-        kFs,           // double: Hz, 0 for no resonance
-        kQes,          // double
-        kQms,          // double
+        kPass,           // int: index in PassChoices()
+        kOrder,          // int: 1 to 4
+        kAlignment,      // int: design::Alignment
+        kFrequency,      // double: Hz (f, or f1 of a band-pass)
+        kFrequency2,     // double: Hz (f2 of a band-pass)
+        kLoadKind,       // int: design::LoadKind
+        kOhms,           // double: a resistive load's Ω
+        kRe,             // double: Ω
+        kLe,             // double: mH in the field, H in the design
+        kFs,             // double: Hz, 0 for no resonance
+        kQes,            // double
+        kQms,            // double
         kImpedanceFile,  // QString: .zma path
         kResponseFile,   // QString: .frd path, empty for none
-        kZobel,        // bool
-        kZobelK,       // double: Zobel R = k·Re
-        kNotch,        // bool
-        kLPad,         // double: dB of attenuation, 0 for none
-        kInverted,     // bool: the driver connected with inverted polarity
+        kZobel,          // bool
+        kZobelK,         // double: Zobel R = k·Re
+        kNotch,          // bool
+        kLPad,           // double: dB of attenuation, 0 for none
+        kInverted,       // bool: the driver connected with inverted polarity
         kFieldCount
     };
 
@@ -72,8 +72,8 @@ class WayEditor : public QWidget {
     void FileRequested(int field, const QString& path);
 
   private:
-    QDoubleSpinBox* AddNumber(QFormLayout* form, Field field, double min, double max,
-                              int decimals, const QString& suffix);
+    QDoubleSpinBox* AddNumber(QFormLayout* form, Field field, double min, double max, int decimals,
+                              const QString& suffix);
     void Emit(Field field, const QVariant& value);
     void UpdateVisibility();
     void Browse(Field field);

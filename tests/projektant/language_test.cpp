@@ -4,8 +4,8 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include "projektant/Language.h"
@@ -37,7 +37,8 @@ TEST(Language, FollowsTheLocaleUnlessTheCommandLineChooses) {
         {{"design.json", "--lang", "en"}, "sr_RS", "en"},
     };
     for (const Case& c : cases) {
-        const LanguageChoice choice = ChooseLanguage(c.args, QLocale(QString::fromLatin1(c.locale)));
+        const LanguageChoice choice =
+            ChooseLanguage(c.args, QLocale(QString::fromLatin1(c.locale)));
         EXPECT_EQ(choice.language.toStdString(), c.expected)
             << c.locale << " " << c.args.join(' ').toStdString();
         EXPECT_TRUE(choice.error.isEmpty());

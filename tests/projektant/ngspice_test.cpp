@@ -25,8 +25,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 TEST(PlotsAgainstNgspice, TwoWayExampleWithMeasuredLoads) {
     QTemporaryDir dir;
-    for (const char* name : {"two-way.json", "woofer.zma", "woofer.frd", "tweeter.zma", "tweeter.frd"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KORDAX_SOURCE_DIR "/examples/") + name, dir.filePath(name)));
+    for (const char* name :
+         {"two-way.json", "woofer.zma", "woofer.frd", "tweeter.zma", "tweeter.frd"})
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(KORDAX_SOURCE_DIR "/examples/") + name, dir.filePath(name)));
     MainWindow window(dir.filePath("recovery"));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

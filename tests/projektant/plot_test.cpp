@@ -29,7 +29,8 @@ class PlotTest : public ::testing::Test {
     void SetUp() override {
         plot_.resize(800, 500);
         plot_.SetDefaultYRange(-40, 10, 10);
-        plot_.SetCurves({{"Woofer", Qt::blue, LowPass1k()}, {"Flat", Qt::black, {{20, 0}, {20000, 0}}}});
+        plot_.SetCurves(
+            {{"Woofer", Qt::blue, LowPass1k()}, {"Flat", Qt::black, {{20, 0}, {20000, 0}}}});
         plot_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot_));
     }
@@ -64,7 +65,8 @@ TEST_F(PlotTest, ReadsOutTheCurvesAtTheFrequencyUnderThePointer) {
     // of the band, 632 Hz (to the pixel: within 1 %): the low-pass reads
     // -1.44 dB there (-1.47 dB at 640 Hz).
     const QRectF area = plot_.View()->chart()->plotArea();
-    const QPoint middle = plot_.View()->mapFromScene(plot_.View()->chart()->mapToScene(area.center()));
+    const QPoint middle =
+        plot_.View()->mapFromScene(plot_.View()->chart()->mapToScene(area.center()));
     QTest::mouseMove(plot_.View()->viewport(), middle);
     QApplication::processEvents();
     const QString text = plot_.ReadOut();
@@ -107,9 +109,10 @@ TEST_F(PlotTest, ZoomsAndPansWithinTheBandAndResets) {
 
     // The wheel zooms in around the pointer.
     QTest::mouseMove(plot_.View()->viewport(), plot_.View()->viewport()->rect().center());
-    QWheelEvent wheel(QPointF(plot_.View()->viewport()->rect().center()),
-                      plot_.View()->viewport()->mapToGlobal(QPointF(plot_.View()->viewport()->rect().center())),
-                      QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(
+        QPointF(plot_.View()->viewport()->rect().center()),
+        plot_.View()->viewport()->mapToGlobal(QPointF(plot_.View()->viewport()->rect().center())),
+        QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(plot_.View()->viewport(), &wheel);
     EXPECT_NEAR(std::log10(plot_.XMax() / plot_.XMin()), 3 / 1.2, 1e-6);
 }

@@ -82,8 +82,10 @@ class WindowTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         // The examples, copied: saving must never touch the repository's.
-        for (const char* name : {"two-way.json", "woofer.zma", "woofer.frd", "tweeter.zma", "tweeter.frd"})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KORDAX_SOURCE_DIR "/examples/") + name, dir_.filePath(name)));
+        for (const char* name :
+             {"two-way.json", "woofer.zma", "woofer.frd", "tweeter.zma", "tweeter.frd"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KORDAX_SOURCE_DIR "/examples/") + name,
+                                    dir_.filePath(name)));
         NewWindow();
     }
     void TearDown() override {
@@ -130,10 +132,12 @@ class WindowTest : public ::testing::Test {
             ASSERT_EQ(level.size(), static_cast<qsizetype>(r.hz.size()));
             for (std::size_t i = 0; i < r.hz.size(); i += 37) {
                 EXPECT_DOUBLE_EQ(level[static_cast<qsizetype>(i)].x(), r.hz[i]);
-                EXPECT_NEAR(level[static_cast<qsizetype>(i)].y(), 20 * std::log10(std::abs(r.ways[w].acoustic[i])), 1e-9);
+                EXPECT_NEAR(level[static_cast<qsizetype>(i)].y(),
+                            20 * std::log10(std::abs(r.ways[w].acoustic[i])), 1e-9);
             }
         }
-        const QList<QPointF> z = window_->ImpedancePlot().CurvePoints(window_->ImpedancePlot().CurveCount() - 1);
+        const QList<QPointF> z =
+            window_->ImpedancePlot().CurvePoints(window_->ImpedancePlot().CurveCount() - 1);
         for (std::size_t i = 0; i < r.hz.size(); i += 37)
             EXPECT_NEAR(z[static_cast<qsizetype>(i)].y(), std::abs(r.impedance[i]), 1e-9);
     }
@@ -185,7 +189,10 @@ TEST_F(WindowTest, TypingAFrequencyReplotsAndUndoTakesTheWholeNumberBack) {
 TEST_F(WindowTest, EveryKindOfEditIsUndoneAndRedone) {
     // Each edit, undone, gives the design before it; redone, the design after it.
     const std::vector<std::function<void()>> edits = {
-        [&] { static_cast<QComboBox*>(window_->Way(0).FieldWidget(WayEditor::kAlignment))->setCurrentIndex(0); },
+        [&] {
+            static_cast<QComboBox*>(window_->Way(0).FieldWidget(WayEditor::kAlignment))
+                ->setCurrentIndex(0);
+        },
         [&] { window_->Way(1).FieldWidget(WayEditor::kInverted)->setProperty("checked", true); },
         [&] { Number(1, WayEditor::kLPad)->setValue(3); },
         [&] { window_->findChild<QComboBox*>("series")->setCurrentIndex(0); },
@@ -288,7 +295,8 @@ TEST_F(WindowTest, DroppedMeasurementsBecomeTheWaysFiles) {
     auto drop = [&](const QString& path) {
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(window_.get(), &enter);
         EXPECT_TRUE(enter.isAccepted());
         QDropEvent event(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -301,7 +309,8 @@ TEST_F(WindowTest, DroppedMeasurementsBecomeTheWaysFiles) {
     EXPECT_EQ(woofer.load.kind, design::LoadKind::Measured);
     EXPECT_EQ(QString::fromStdString(woofer.load.file), dir_.filePath("woofer.zma"));
     drop(dir_.filePath("woofer.frd"));
-    EXPECT_EQ(QString::fromStdString(window_->Doc().Model().ways[0].response_file), dir_.filePath("woofer.frd"));
+    EXPECT_EQ(QString::fromStdString(window_->Doc().Model().ways[0].response_file),
+              dir_.filePath("woofer.frd"));
     ExpectPlotsShowTheEngine();
     // A design dropped replaces the design (after asking about the changes).
     Answerer discard("Discard");
@@ -432,9 +441,9 @@ TEST_F(WindowTest, PartsTableShowsThePublishedValues) {
     const double e12[] = {1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
     for (const QString& c : pair) {
         const double mantissa = si(c) / std::pow(10, std::floor(std::log10(si(c))));
-        EXPECT_TRUE(std::any_of(std::begin(e12), std::end(e12),
-                                [&](double v) { return std::abs(v - mantissa) < 1e-9; }))
-            << c.toStdString();
+        EXPECT_TRUE(std::any_of(std::begin(e12), std::end(e12), [&](double v) {
+            return std::abs(v - mantissa) < 1e-9;
+        })) << c.toStdString();
     }
     EXPECT_NEAR((si(pair[0]) + si(pair[1])) / exactIn("C1"), 1, 0.02);
 
@@ -454,7 +463,8 @@ TEST_F(WindowTest, PartsTableShowsThePublishedValues) {
     EXPECT_NEAR(exact("Cz"), 28.3e-6, 0.05e-6);
     window_->findChild<QAction*>("copyPartsAction")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), PartsTable::Text(window_->Doc().Model()));
-    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("L1\tfilter\t450.2 µH\t470 µH")))
+    EXPECT_TRUE(
+        QApplication::clipboard()->text().contains(QStringLiteral("L1\tfilter\t450.2 µH\t470 µH")))
         << QApplication::clipboard()->text().toStdString();
 }
 
@@ -489,7 +499,8 @@ TEST_F(WindowTest, PartsTableNamesTheCoilToWind) {
     window_->Doc().EditWay(0, WayEditor::kFrequency, 8 / (2 * M_PI * 1.05e-3));
     Settle();
     const QStringList csv2 = PartsTable::Csv(window_->Doc().Model()).split('\n');
-    EXPECT_NEAR(csv2.value(1).split(',').value(header.indexOf("standard")).toDouble(), 1.0e-3, 1e-9);
+    EXPECT_NEAR(csv2.value(1).split(',').value(header.indexOf("standard")).toDouble(), 1.0e-3,
+                1e-9);
     EXPECT_NEAR(csv2.value(1).split(',').value(header.indexOf("coil_turns")).toDouble(), 168, 2);
 }
 
