@@ -73,6 +73,11 @@ Document::Document(QObject* parent) : QObject(parent), design_(NewDesign()) {
     connect(&undo_, &QUndoStack::cleanChanged, this, &Document::StateChanged);
 }
 
+Document::~Document() {
+    // The undo stack reports itself clean as it goes; no one is to hear it.
+    undo_.disconnect(this);
+}
+
 void Document::Set(const Design& design) {
     if (design == design_) return;
     design_ = design;

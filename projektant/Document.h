@@ -23,6 +23,7 @@ class Document : public QObject {
 
   public:
     explicit Document(QObject* parent = nullptr);
+    ~Document() override;
 
     const design::Design& Model() const { return design_; }
     int WayCount() const { return static_cast<int>(design_.ways.size()); }

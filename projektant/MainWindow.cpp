@@ -95,6 +95,10 @@ MainWindow::MainWindow(const QString& recoveryFolder, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // The document and the worker go after this window's widgets: nothing
+    // they report on the way out may reach them.
+    document_->disconnect(this);
+    compute_->disconnect(this);
     delete recovery_;
 }
 

@@ -41,13 +41,10 @@ int main(int argc, char** argv) {
 
     kordax::projektant::MainWindow window;
     window.show();
-    // After the first frame: the file named on the command line, or else the
-    // offer of a recovery copy that a crash left.
+    // After the first frame: the offer of a recovery copy that a crash left,
+    // then (unless that was restored) the file named on the command line.
     QTimer::singleShot(0, &window, [&window, file] {
-        if (!file.isEmpty())
-            window.OpenFile(file);
-        else
-            window.OfferRecovery();
+        if (!window.OfferRecovery() && !file.isEmpty()) window.OpenFile(file);
     });
     return app.exec();
 }
