@@ -88,13 +88,22 @@ void StartNgspice() {
     (void)started;
 }
 
-// ngspice's answer: for each frequency, each probe's value.
-std::vector<std::vector<std::complex<double>>> RunNgspice(const Fixture& f) {
-    std::vector<char*> lines;
+void LoadCircuit(const Fixture& f) {
     std::vector<std::string> copy = f.circuit;
+    std::vector<char*> lines;
     for (std::string& line : copy) lines.push_back(line.data());
     lines.push_back(nullptr);
     ngSpice_Circ(lines.data());
+}
+
+void RemoveCircuit() {
+    std::string command = "remcirc";
+    ngSpice_Command(command.data());
+}
+
+// ngspice's answer from the loaded circuit: for each frequency, each
+// probe's value.
+std::vector<std::vector<std::complex<double>>> Analyse(const Fixture& f) {
     std::vector<std::vector<std::complex<double>>> out;
     std::string command;
     for (const std::string& c : f.commands) {
@@ -114,8 +123,13 @@ std::vector<std::vector<std::complex<double>>> RunNgspice(const Fixture& f) {
             row.emplace_back(v->v_compdata[0].cx_real, v->v_compdata[0].cx_imag);
         }
     }
-    command = "remcirc";
-    ngSpice_Command(command.data());
+    return out;
+}
+
+std::vector<std::vector<std::complex<double>>> RunNgspice(const Fixture& f) {
+    LoadCircuit(f);
+    auto out = Analyse(f);
+    RemoveCircuit();
     return out;
 }
 
@@ -132,15 +146,34 @@ void BM_Ngspice(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kFrequencies);
 }
 
+// ngspice without reading the circuit again: its analyses alone.
+void BM_NgspiceAnalyses(benchmark::State& state) {
+    const Fixture& f = Data();
+    StartNgspice();
+    LoadCircuit(f);
+    for (auto _ : state) benchmark::DoNotOptimize(Analyse(f));
+    RemoveCircuit();
+    state.SetItemsProcessed(state.iterations() * kFrequencies);
+}
+
 BENCHMARK(BM_Kordax)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ngspice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NgspiceAnalyses)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                times_[r.run_name.str()] = r.GetAdjustedRealTime();
+        // The mean where repetitions give one, else the single run.
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            const std::string name = r.run_name.str();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean") {
+                times_[name] = r.GetAdjustedRealTime();
+                means_[name] = true;
+            } else if (r.run_type == Run::RT_Iteration && !means_[name]) {
+                times_[name] = r.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     double Ratio(const std::string& ours, const std::string& theirs) const {
@@ -151,6 +184,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, double> times_;
+    std::map<std::string, bool> means_;
 };
 
 // The largest relative difference between ngspice's and our driver voltages.
@@ -180,6 +214,10 @@ int main(int argc, char** argv) {
         std::printf(
             "\nTwo-way design at %d frequencies: %.1fx faster than ngspice (goal 20x: %s)\n",
             kFrequencies, ratio, ratio >= 20 ? "met" : "NOT met");
+        const double analyses = reporter.Ratio("BM_Kordax", "BM_NgspiceAnalyses");
+        if (analyses > 0)
+            std::printf("%.1fx faster than ngspice's analyses alone (the circuit read once)\n",
+                        analyses);
         std::printf("largest relative difference from ngspice: %.2g\n", Disagreement());
     }
     benchmark::Shutdown();

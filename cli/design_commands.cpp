@@ -112,6 +112,16 @@ double Positive(std::string_view text, Unit unit, const char* what) {
     return v;
 }
 
+// A dimension of a coil: a plain number is in millimetres, as wire and formers
+// are sold and as the coil calculator takes them ("1.0", "25"); with a unit
+// it is what the unit says ("1mm", "0.025m").
+double Millimetres(std::string_view text, const char* what) {
+    std::string_view t = text;
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    const bool plain = !t.empty() && ((t.back() >= '0' && t.back() <= '9') || t.back() == '.');
+    return plain ? Positive(text, Unit::None, what) * 1e-3 : Positive(text, Unit::Metre, what);
+}
+
 int WholeNumber(std::string_view text, const char* what) {
     const double v = Value(text, Unit::None, what);
     if (v != std::floor(v) || std::fabs(v) > 1e6)
@@ -263,8 +273,8 @@ int Filter(const Arguments& args, std::FILE* out) {
     const int order = WholeNumber(pos[1], "order");
     std::size_t next = 2;
     design::Alignment alignment = design::Alignment::Butterworth;
-    if (pos.size() > next && !pos[next].empty() && !(pos[next][0] >= '0' && pos[next][0] <= '9') &&
-        pos[next][0] != '.') {
+    if (pos.size() > next && !pos[next].empty() &&
+        std::string_view("0123456789.+-").find(pos[next][0]) == std::string_view::npos) {
         const auto named = AlignmentFromName(pos[next]);
         if (!named)
             throw UsageError("unknown alignment " + Quote(pos[next]) +
@@ -625,17 +635,23 @@ constexpr const char* kCoilHelp =
     "                        [--json]\n"
     "\n"
     "The air-core coil to wind for INDUCTANCE in copper wire of a bare DIAMETER\n"
-    "(or an AWG size), turn beside turn and layer on layer. The enamel is that of\n"
-    "grade 2 of IEC 60317 (the middle of its range) unless --grade 1 or the\n"
-    "--insulated diameter says otherwise. Without --inner and --length the coil\n"
-    "has Brooks's shape (inner diameter 2c, length c, height c), the most\n"
-    "inductance for a length of wire; with them it is wound on that former. The\n"
-    "inductance is given by Wheeler's and Brooks's formulas and by the exact sum\n"
-    "over its turns; the resistance at 20 C (annealed copper), and with --load\n"
-    "the level the resistance costs in series with that load.\n"
+    "(or an AWG size), turn beside turn and layer on layer; a dimension without a\n"
+    "unit is in millimetres. The enamel is that of grade 2 of IEC 60317 (the\n"
+    "middle of its range) unless --grade 1 or the --insulated diameter says\n"
+    "otherwise. Without --inner and --length the coil has Brooks's shape (inner\n"
+    "diameter 2c, length c, height c), the most inductance for a length of wire;\n"
+    "with them it is wound on that former. The inductance is given by Wheeler's\n"
+    "and Brooks's formulas and by the exact sum over its turns; the resistance at\n"
+    "20 C (annealed copper), and with --load the level the resistance costs in\n"
+    "series with that load.\n"
     "\n"
     "examples: kordax-calc coil 1mH --wire 1mm\n"
     "          kordax-calc coil 2.2mH --awg 18 --inner 25mm --length 30mm --load 8ohm\n";
+
+// Coil dimensions as the builder measures them: "1.081 mm", "27.93 mm".
+std::string Mm(double metres) {
+    return FormatValue(metres * 1e3, Unit::None, 4) + " mm";
+}
 
 int CoilCommand(const Arguments& args, std::FILE* out) {
     const auto& pos = args.positional;
@@ -645,10 +661,7 @@ int CoilCommand(const Arguments& args, std::FILE* out) {
     double bare;
     int awg = -1;
     if (args.Has("wire")) {
-        bare = Positive(*args.Get("wire"), Unit::Metre, "wire diameter");
-        // "1.0" alone means millimetres, as wire is sold: a bare number in metres
-        // is no wire.
-        if (bare >= 0.05) bare *= 1e-3;
+        bare = Millimetres(*args.Get("wire"), "wire diameter");
     } else {
         awg = WholeNumber(*args.Get("awg"), "AWG");
         if (awg < 0 || awg > 40)
@@ -665,8 +678,7 @@ int CoilCommand(const Arguments& args, std::FILE* out) {
     double insulated = 0;
     if (const auto ins = args.Get("insulated")) {
         if (args.Has("grade")) throw UsageError("give --grade or --insulated, not both");
-        insulated = Positive(*ins, Unit::Metre, "insulated diameter");
-        if (insulated >= 0.05) insulated *= 1e-3;
+        insulated = Millimetres(*ins, "insulated diameter");
         if (insulated < bare) throw UsageError("the insulated diameter is less than the bare one");
     }
     const double load = args.Has("load") ? Positive(*args.Get("load"), Unit::Ohm, "load") : 0;
@@ -675,9 +687,8 @@ int CoilCommand(const Arguments& args, std::FILE* out) {
     const design::Wire wire = design::MakeWire(bare, grade, insulated);
     const design::Coil coil =
         args.Has("inner")
-            ? design::DesignCoil(l, wire,
-                                 Positive(*args.Get("inner"), Unit::Metre, "inner diameter"),
-                                 Positive(*args.Get("length"), Unit::Metre, "length"), load)
+            ? design::DesignCoil(l, wire, Millimetres(*args.Get("inner"), "inner diameter"),
+                                 Millimetres(*args.Get("length"), "length"), load)
             : design::DesignBrooksCoil(l, wire, load);
     const design::Winding& w = coil.winding;
     if (args.Has("json")) {
@@ -713,18 +724,17 @@ int CoilCommand(const Arguments& args, std::FILE* out) {
     };
     std::string text =
         std::string(coil.brooks ? "Brooks coil" : "coil") + " of " + FormatValue(l, Unit::Henry) +
-        " in " + FormatValue(wire.bare, Unit::Metre) + " wire (" +
-        FormatValue(wire.insulated, Unit::Metre) + " insulated" +
+        " in " + Mm(wire.bare) + " wire (" + Mm(wire.insulated) + " insulated" +
         (insulated == 0 ? std::string(", grade ") + (grade == design::Grade::One ? "1" : "2")
                         : std::string()) +
         ")\n";
     text += row("turns", std::to_string(w.turns) + " (" + std::to_string(w.turns_per_layer) +
                              " per layer, " + std::to_string(w.Layers()) + " layers)");
-    if (coil.brooks) text += row("c", FormatValue(coil.c, Unit::Metre));
-    text += row("inner diameter", FormatValue(w.inner_diameter, Unit::Metre));
-    text += row("outer diameter", FormatValue(w.OuterDiameter(), Unit::Metre));
-    text += row("length", FormatValue(w.Length(), Unit::Metre));
-    text += row("height", FormatValue(w.Height(), Unit::Metre));
+    if (coil.brooks) text += row("c", Mm(coil.c));
+    text += row("inner diameter", Mm(w.inner_diameter));
+    text += row("outer diameter", Mm(w.OuterDiameter()));
+    text += row("length", Mm(w.Length()));
+    text += row("height", Mm(w.Height()));
     text += row("wire", FormatValue(coil.wire_length, Unit::Metre));
     text += row("resistance", FormatValue(coil.resistance, Unit::Ohm) + " at 20 C");
     char grams[32];

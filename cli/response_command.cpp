@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -248,12 +249,14 @@ Design WayDesign(const Options& o) {
         w.parts.series = *series;
     }
     if (const auto v = get("--wire")) {
-        // "1.0" alone is millimetres, as wire is sold (and as kordax-calc coil
-        // reads it): no wire is 5 cm thick.
-        const double d = Value("--wire", *v, Unit::Metre);
-        w.parts.wire_mm = d >= 0.05 ? d : d * 1000;
+        // A plain number is millimetres, as wire is sold (and as kordax-calc
+        // coil reads it); with a unit it is what the unit says.
+        std::string_view t = *v;
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+        const bool plain = !t.empty() && ((t.back() >= '0' && t.back() <= '9') || t.back() == '.');
+        w.parts.wire_mm =
+            plain ? Value("--wire", *v, Unit::None) : Value("--wire", *v, Unit::Metre) * 1000;
     }
-
     Design d;
     d.ways = {w};
     if (const std::string problem = Problem(d); !problem.empty())
@@ -307,6 +310,29 @@ int Response(std::span<const std::string_view> args, std::FILE* out, std::FILE* 
                 break;
         }
         if (!o.save.empty()) SaveDesign(design, o.save);
+        // Beyond its points a measurement holds its end values.
+        for (std::size_t w = 0; w < files.size(); ++w) {
+            const Way& way = design.ways[w];
+            const auto warn = [&](const std::shared_ptr<const Measurement>& m,
+                                  const std::string& name) {
+                if (!m || (hz.front() >= m->FirstHz() && hz.back() <= m->LastHz())) return;
+                std::fprintf(err,
+                             "kordax-calc response: warning: %s covers %s to %s only; beyond "
+                             "that its end values are taken\n",
+                             name.c_str(), FormatValue(m->FirstHz(), Unit::Hertz).c_str(),
+                             FormatValue(m->LastHz(), Unit::Hertz).c_str());
+            };
+            warn(files[w].impedance, way.load.file);
+            warn(files[w].response, way.response_file);
+        }
+        // A sum of measured levels and bare transfers (a driver at 0 dB) means little.
+        std::size_t measured = 0;
+        for (const Way& way : design.ways) measured += way.response_file.empty() ? 0 : 1;
+        if (o.output != Options::Output::Spice && measured > 0 && measured < design.ways.size())
+            std::fputs(
+                "kordax-calc response: warning: not every way has a response file; the sum "
+                "takes a way without one as a driver flat at 0 dB\n",
+                err);
         if (!Write(out, text)) {
             std::fputs("kordax-calc: cannot write standard output\n", err);
             return kWriteError;

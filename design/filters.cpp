@@ -3,6 +3,7 @@
 #include "design/network.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -15,12 +16,13 @@ namespace {
 //
 // Where the literature differs, these are the choices:
 // - Every second-order alignment is s² + s/Q + 1: its natural frequency is fc
-//   (the asymptotes of the magnitude meet at fc) and only Q differs. So the
-//   Bessel section (Q = 1/√3) is the phase-normalised form that loudspeaker
-//   tables use, -3 dB at 0.786·fc, not the delay-normalised one, and the
-//   "Chebyshev" section is the loudspeaker name for Q = 1 (0 dB at fc, a
-//   1.25 dB peak at 0.707·fc), not a ripple-defined Chebyshev polynomial of
-//   filter textbooks.
+//   (the asymptotes of the magnitude meet there, the phase is −90° there) and
+//   only Q differs. So the Bessel section (Q = 1/√3) is normalised as the
+//   loudspeaker tables do, by its phase: -4.77 dB at fc and -3.01 dB at
+//   0.786·fc, not -3.01 dB at fc (which would put the natural frequency at
+//   1.272·fc). The "Chebyshev" section is the loudspeaker literature's name
+//   for Q = 1 (0 dB at fc, a 1.25 dB peak at 0.707·fc), not a ripple-defined
+//   Chebyshev polynomial of filter textbooks.
 // - Butterworth of order n is the maximally flat polynomial, -3.01 dB at fc.
 // - Linkwitz-Riley of order 2k is the square of the Butterworth of order k:
 //   -6.02 dB at fc, so that the low- and high-pass of a pair sum flat.
@@ -155,7 +157,10 @@ Ladder Synthesise(Pass pass, int order, Alignment alignment, double fc, double r
             part.value = series ? g[i] * r / w : g[i] / (r * w);
         else
             part.value = series ? 1 / (g[i] * r * w) : r / (g[i] * w);
-        part.name = (inductor ? "L" : "C") + std::to_string(inductor ? ++inductors : ++capacitors);
+        char name[16];
+        std::snprintf(name, sizeof name, "%c%d", inductor ? 'L' : 'C',
+                      inductor ? ++inductors : ++capacitors);
+        part.name = name;
         ladder.push_back(std::move(part));
     }
     return ladder;

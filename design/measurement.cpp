@@ -145,9 +145,14 @@ Measurement ParseMeasurement(std::string_view text, MeasurementKind kind, std::s
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte order mark
     while (!text.empty()) {
         ++number;
-        const std::size_t end = text.find('\n');
+        // A line ends at LF, CR LF or a CR alone (as old programs write).
+        const std::size_t end = text.find_first_of("\r\n");
         const std::string_view line = Trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end != std::string_view::npos && text[end] == '\r' && next < text.size() &&
+            text[next] == '\n')
+            ++next;
+        text = text.substr(next);
         if (line.empty() || IsComment(line)) continue;
 
         const std::vector<std::string_view> fields = Fields(line);

@@ -1,14 +1,14 @@
 // Measured impedance (.zma: hertz, ohms, degrees) and response (.frd: hertz,
 // dB, degrees) files, as measurement programs write them.
 //
-// A file is text, one point a line, its three numbers separated by blanks,
-// tabs, commas or semicolons. Empty lines and comment lines (starting with
-// '*', '#', ';', '\'' or "//") are skipped anywhere; lines of text before the
-// first point are taken as a header. Frequencies must increase from line to
-// line. Anything else, a line of text among the points, a missing or extra
-// number, a frequency that does not increase, a negative impedance, a level
-// beyond ±300 dB, is an
-// error that names the line.
+// A file is text, one point a line (lines end in LF, CR LF or CR), its
+// three numbers separated by blanks, tabs, commas or semicolons. Empty lines
+// and comment lines (starting with '*', '#', ';', '\'' or "//") are skipped
+// anywhere; lines of text before the first point are taken as a header.
+// Frequencies must increase from line to line. Anything else, a line of text
+// among the points, a missing or extra number, a frequency that does not
+// increase, a negative impedance, a level beyond ±300 dB, is an error that
+// names the line.
 //
 // Between its points a measurement is interpolated linearly in log frequency:
 // ohms (or dB) and the unwrapped phase. Outside its range it keeps the value

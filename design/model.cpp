@@ -375,10 +375,12 @@ void SaveFileAtomically(const std::string& path, std::string_view text) {
     const auto fail = [&](const std::string& what) {
         return DesignFileError(path + ": " + what + " (" + std::strerror(errno) + ")");
     };
-    std::string temp =
-        (fs::path(path).parent_path() / ("." + fs::path(path).filename().string() + ".XXXXXX"))
-            .string();
-    if (fs::path(path).parent_path().empty()) temp = "." + path + ".XXXXXX";
+    // A hidden name beside the file, in the same folder (rename works only
+    // within one file system).
+    std::string hidden = ".";
+    hidden += fs::path(path).filename().string();
+    hidden += ".XXXXXX";
+    std::string temp = (fs::path(path).parent_path() / hidden).string();
     const int fd = mkstemp(temp.data());
     if (fd < 0) throw fail("cannot create a temporary file beside it");
     std::size_t done = 0;

@@ -25,10 +25,19 @@ std::string Word(std::string_view name) {
     return out;
 }
 
+// "w2n5": node 5 of network 2 ("x" and "y" for the nodes inside an element).
+std::string Local(std::size_t way, char kind, int n) {
+    std::string name(1, 'w');
+    name += std::to_string(way);
+    name += kind;
+    name += std::to_string(n);
+    return name;
+}
+
 std::string Node(std::size_t way, int node) {
     if (node == Network::kReturn) return "0";
-    if (node == Network::kInput) return "in" + std::to_string(way);
-    return "w" + std::to_string(way) + "n" + std::to_string(node);
+    if (node == Network::kInput) return std::string("in").append(std::to_string(way));
+    return Local(way, 'n', node);
 }
 
 // A measured load's three elements at one frequency.
@@ -83,7 +92,7 @@ std::string SpiceNetlist(std::span<const SpiceProbe> networks, std::span<const d
                     break;
                 case ElementKind::Inductor:
                     if (e.resistance > 0) {
-                        const std::string x = "w" + std::to_string(w) + "x" + std::to_string(index);
+                        const std::string x = Local(w, 'x', index);
                         out.append("L" + id + " " + a + " " + x + " " + Number(e.value) + "\n");
                         out.append("R" + id + " " + x + " " + b + " " + Number(e.resistance) +
                                    "\n");
@@ -92,8 +101,8 @@ std::string SpiceNetlist(std::span<const SpiceProbe> networks, std::span<const d
                     }
                     break;
                 case ElementKind::Load: {
-                    const std::string x = "w" + std::to_string(w) + "x" + std::to_string(index);
-                    const std::string y = "w" + std::to_string(w) + "y" + std::to_string(index);
+                    const std::string x = Local(w, 'x', index);
+                    const std::string y = Local(w, 'y', index);
                     const Series s = SeriesAt(e, hz.empty() ? 1000.0 : hz.front());
                     Measured m{"R" + id, "L" + id, "C" + id, &e};
                     out += "* " + e.name + ": a measured impedance, set for each frequency\n";

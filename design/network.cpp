@@ -99,17 +99,17 @@ Network::Solution Network::Solve(double hz) const {
 
     // Every node needs a path to the source or the return line (joined to
     // each other through the source); else its voltage is not defined.
-    std::vector<int> root(static_cast<std::size_t>(nodes_));
-    std::iota(root.begin(), root.end(), 0);
-    const auto find = [&](int n) {
-        while (root[static_cast<std::size_t>(n)] != n)
-            n = root[static_cast<std::size_t>(n)] =
-                root[static_cast<std::size_t>(root[static_cast<std::size_t>(n)])];
+    const auto count = static_cast<std::size_t>(nodes_);
+    std::vector<std::size_t> root(count);
+    std::iota(root.begin(), root.end(), std::size_t{0});
+    const auto find = [&](std::size_t n) {
+        while (root[n] != n) n = root[n] = root[root[n]];
         return n;
     };
     root[kInput] = kReturn;
-    for (const Element& e : elements_) root[static_cast<std::size_t>(find(e.a))] = find(e.b);
-    for (int n = 2; n < nodes_; ++n)
+    for (const Element& e : elements_)
+        root[find(static_cast<std::size_t>(e.a))] = find(static_cast<std::size_t>(e.b));
+    for (std::size_t n = 2; n < count; ++n)
         if (find(n) != find(kReturn))
             throw std::domain_error("node " + std::to_string(n) + " is not connected");
 
@@ -122,7 +122,8 @@ Network::Solution Network::Solve(double hz) const {
         const Element& e = elements_[i];
         const Complex z = e.ImpedanceAt(hz);
         if (!std::isfinite(z.real()) || !std::isfinite(z.imag()) || z == Complex{})
-            throw std::domain_error("element " + e.name + " has no finite, non-zero impedance");
+            throw std::domain_error("element " + e.name + " has no finite, non-zero impedance at " +
+                                    std::to_string(hz) + " Hz");
         const Complex g = admittance[i] = 1.0 / z;
         const int a = e.a - 2, b = e.b - 2;
         if (a >= 0) y(a, a) += g;

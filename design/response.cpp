@@ -62,6 +62,24 @@ double CoilResistance(double henries, double wire_mm) {
     return ohms;
 }
 
+// A CSV field, quoted when it holds a comma, a quote or a line end.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+// Text for a SPICE comment line: no line ends in it.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
 double Decibels(Complex h) {
     return 20 * std::log10(std::abs(h));
 }
@@ -203,7 +221,7 @@ std::string FormatCsv(const Design& design, const Response& r) {
         const std::string n = WayName(design, w);
         for (const char* column : {" transfer dB", " transfer deg", " response dB", " response deg",
                                    " impedance ohm", " impedance deg"})
-            out.append(",").append(n).append(column);
+            out.append(",").append(CsvField(n + column));
     }
     out += ",sum dB,sum deg,impedance ohm,impedance deg\n";
     char cell[40];
@@ -278,11 +296,14 @@ std::string DesignNetlist(const Design& design, std::span<const WayFiles> files,
     std::vector<SpiceProbe> probes;
     for (const WayCircuit& c : ways) probes.push_back({&c.network, c.driver});
     std::string title = "* Kordax crossover";
-    if (!design.name.empty()) title += ": " + design.name;
+    if (!design.name.empty()) title.append(": ").append(OneLine(design.name));
     std::string netlist = SpiceNetlist(probes, hz, title, data_file);
     std::string ways_note = "* ways:";
     for (std::size_t w = 0; w < ways.size(); ++w)
-        ways_note += " " + std::to_string(w + 1) + " = " + WayName(design, w);
+        ways_note.append(" ")
+            .append(std::to_string(w + 1))
+            .append(" = ")
+            .append(OneLine(WayName(design, w)));
     return netlist.insert(netlist.find('\n') + 1, ways_note + "\n");
 }
 

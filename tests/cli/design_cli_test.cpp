@@ -87,7 +87,16 @@ TEST(DesignCommands, CoilInJson) {
     const Result text =
         RunCalc({"coil", "2.2mH", "--wire", "0.8mm", "--inner", "25mm", "--length", "30mm"});
     EXPECT_EQ(text.status, 0);
-    EXPECT_EQ(text.out.rfind("coil of 2.2 mH in 800 um wire", 0), 0u) << text.out;
+    EXPECT_EQ(text.out.rfind("coil of 2.2 mH in 0.8 mm wire (0.8739 mm insulated, grade 2)\n", 0),
+              0u)
+        << text.out;
+    // The former's dimensions, too, are millimetres without a unit.
+    const Result plain =
+        RunCalc({"coil", "2.2mH", "--wire", "0.8", "--inner", "25", "--length", "30"});
+    EXPECT_EQ(plain.out, text.out);
+    const Result metres =
+        RunCalc({"coil", "2.2mH", "--wire", "0.0008m", "--inner", "0.025m", "--length", "0.03m"});
+    EXPECT_EQ(metres.out, text.out);
 }
 
 // --json gives the same numbers, in SI units, at full precision.

@@ -103,7 +103,7 @@ TEST_F(ResponseCommand, DesignFileAndSave) {
     EXPECT_EQ(from_file.out, inline_run.out);
 
     // A wire's plain number is millimetres, as with the coil command.
-    for (const std::string wire : {"1.2", "1.2mm"}) {
+    for (const std::string wire : {"1.2", "1.2mm", "0.0012m", "1200u"}) {
         const std::string path = (dir_ / "wire.json").string();
         ASSERT_EQ(RunCalc({"response", "--f", "2k", "--parts", "standard-with-coil-resistance",
                            "--wire", wire, "--save", path})
@@ -112,6 +112,25 @@ TEST_F(ResponseCommand, DesignFileAndSave) {
         const auto json = nlohmann::json::parse(std::ifstream(path));
         EXPECT_DOUBLE_EQ(json["ways"][0]["parts"]["wire_mm"].get<double>(), 1.2) << wire;
     }
+
+    // A sum of a measured way and a bare one is warned of.
+    const Result mixed = RunCalc({"response", "--f", "2k", "--frd", Examples() + "/woofer.frd"});
+    EXPECT_EQ(mixed.status, 0);
+    EXPECT_EQ(mixed.err, "");  // one way: nothing to mix
+    const std::string half =
+        File("half.json", R"({"version": 1, "ways": [{"filter": {"f1": 2500}, "response": ")" +
+                              Examples() + R"(/woofer.frd"}, {"filter": {"type": "high-pass"}}]})");
+    const Result warned = RunCalc({"response", half, "--points", "3"});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_NE(warned.err.find("warning: not every way has a response file"), std::string::npos);
+
+    // Frequencies beyond a measurement's are warned of.
+    const std::string narrow = File("narrow.zma", "100 6 0\n1000 8 30\n");
+    const Result beyond = RunCalc({"response", "--f", "2k", "--zma", narrow, "--points", "3"});
+    EXPECT_EQ(beyond.status, 0) << beyond.err;
+    EXPECT_EQ(beyond.err, "kordax-calc response: warning: " + narrow +
+                              " covers 100 Hz to 1 kHz only; beyond that its end values are "
+                              "taken\n");
 
     // Relative file names are taken from the design file's folder.
     fs::copy_file(Examples() + "/woofer.zma", dir_ / "w.zma");

@@ -26,6 +26,7 @@ TEST(MeasurementTest, ReadsTheFormsProgramsWrite) {
         "10\t6.5\t-3.25\r\n1000\t7.25\t45\r\n20000\t31.5\t80.5\r\n",
         "10,6.5,-3.25\n1000, 7.25, 45\n20000 ,31.5, 80.5",  // no final line end
         "10;6.5;-3.25\n1000;7.25;45\n2e4;31.5;80.5\n",
+        "* CR alone\r10 6.5 -3.25\r1000 7.25 45\r\r20000 31.5 80.5\r",
         "\xEF\xBB\xBF* made by a program\n\"Freq (Hz)\" \"Ohm\" \"Deg\"\nFreq Z Phase\n"
         "  10  6.5  -3.25  \n\n# a comment between points\n1.0E+03 +7.25 45.0\n"
         "// and another\n20000 31.5 80.5\n; last\n",
@@ -52,6 +53,8 @@ TEST(MeasurementTest, NamesTheLineThatIsWrong) {
         {"10 6 0 1\n20 6 0\n", kSpl, 1, "expected 3 numbers (frequency, dB, degrees), found 4"},
         {"10 6 0\n20 6 0\n20 6 0\n", kZ, 3, "frequency 20 Hz does not increase"},
         {"10 6 0\n\n20 6 0\n15 6 0\n", kZ, 4, "(the point before is at 20 Hz)"},
+        {"10 6 0\r\n\r\n20 6 0\r\n15 6 0\r\n", kZ, 4, "does not increase"},
+        {"10 6 0\r\r20 6 0\r15 6 0\r", kZ, 4, "does not increase"},
         {"0 6 0\n20 6 0\n", kZ, 1, "frequency 0 Hz is not positive"},
         {"-10 6 0\n20 6 0\n", kZ, 1, "not positive"},
         {"10 6 0\n20 -6 0\n", kZ, 2, "impedance -6 ohm is negative"},

@@ -299,6 +299,18 @@ TEST(ResponseTest, ExportsCsvAndJson) {
         EXPECT_NEAR(cells[15], std::abs(r.impedance[i]), 1e-8);
     }
     EXPECT_FALSE(std::getline(csv, line));
+
+    // Names that CSV and SPICE comments cannot hold as they are.
+    Design odd = d;
+    odd.name = "two\nway";
+    odd.ways[0].name = "bass, \"big\"";
+    odd.ways[1].name = "tweeter\r\n.end";
+    const std::string quoted = FormatCsv(odd, r);
+    EXPECT_EQ(quoted.substr(0, quoted.find(" transfer deg")),
+              "hz,\"bass, \"\"big\"\" transfer dB\",\"bass, \"\"big\"\"");
+    const std::string netlist = DesignNetlist(odd, LoadFiles(odd, Examples()), hz, "x.data");
+    EXPECT_EQ(netlist.substr(0, netlist.find("* 1 V")),
+              "* Kordax crossover: two way\n* ways: 1 = bass, \"big\" 2 = tweeter  .end\n");
     const std::string json = FormatJson(d, r);
     EXPECT_NE(json.find("\"name\": \"tweeter\""), std::string::npos);
     EXPECT_NE(json.find("\"sum_db\""), std::string::npos);
