@@ -79,7 +79,7 @@ void Compute::Start() {
     pending_.reset();
     running_ = true;
     watcher_.setFuture(QtConcurrent::run([job = std::move(job)] {
-        if (!job.error.isEmpty()) return Curves{{}, {}, {}, {}, job.error};
+        if (!job.error.isEmpty()) return Curves{{}, {}, {}, {}, {}, job.error};
         return Run(job.design, job.files);
     }));
 }
@@ -124,6 +124,7 @@ Curves Compute::Run(const design::Design& design, const std::vector<design::WayF
         curves.sumLevel = Decibels(r.hz, r.sum, 20);
         curves.sumPhase = Degrees(r.hz, r.sum);
         curves.impedance = Ohms(r.hz, r.impedance);
+        for (const design::Way& way : design.ways) curves.parts.push_back(WayParts(way));
     } catch (const std::exception& e) {
         curves.error = QString::fromStdString(e.what());
     }

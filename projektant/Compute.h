@@ -16,6 +16,7 @@
 
 #include "design/model.h"
 #include "design/response.h"
+#include "projektant/PartsTable.h"
 
 namespace kordax::projektant {
 
@@ -30,6 +31,7 @@ struct Curves {
     std::vector<WayCurves> ways;
     std::vector<QPointF> sumLevel, sumPhase;  // of two or three ways, with polarity
     std::vector<QPointF> impedance;           // (Hz, Ω): the amplifier's load
+    std::vector<std::vector<PartRow>> parts;  // of each way
     QString error;                            // why there is nothing to plot
 };
 

@@ -88,8 +88,7 @@ MainWindow::MainWindow(const QString& recoveryFolder, QWidget* parent)
     connect(recoveryTimer_, &QTimer::timeout, this, &MainWindow::WriteRecoveryCopy);
     recoveryTimer_->start();
 
-    ShowDesign();
-    UpdateTitle();
+    UpdateTitle();  // Retranslate() has shown the design
     compute_->Request(document_->Model());
     resize(1280, 820);
 }
@@ -242,7 +241,8 @@ void MainWindow::BuildWay(int i) {
     });
     if (i < document_->WayCount()) {
         editor->Show(document_->Model(), i);
-        table->Show(document_->Model(), i);
+        if (index < parts_shown_.size())
+            table->Show(parts_shown_[index], document_->Model().ways[index].parts.series);
     }
 }
 
@@ -377,10 +377,8 @@ void MainWindow::ShowDesign() {
         tabs_->setTabText(i, WayEditor::WayName(i, n));
         const auto index = static_cast<std::size_t>(i);
         if (!editors_[index] && i == CurrentWay()) BuildWay(i);
-        if (editors_[index]) {
-            editors_[index]->Show(document_->Model(), i);
-            parts_[index]->Show(document_->Model(), i);
-        }
+        // The parts come with the curves, from the worker.
+        if (editors_[index]) editors_[index]->Show(document_->Model(), i);
     }
     showing_ = false;
 }
@@ -412,6 +410,10 @@ void MainWindow::ShowCurves(const Curves& curves) {
     magnitude_->SetCurves(level);
     phase_->SetCurves(phase);
     impedance_->SetCurves(impedance);
+    parts_shown_ = curves.parts;
+    for (std::size_t i = 0; i < parts_shown_.size() && i < parts_.size(); ++i)
+        if (parts_[i] && i < document_->Model().ways.size())
+            parts_[i]->Show(parts_shown_[i], document_->Model().ways[i].parts.series);
     emit PlotsUpdated();
 }
 

@@ -32,6 +32,7 @@ class Plot;
 class Recovery;
 class WayEditor;
 struct Curves;
+struct PartRow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -117,6 +118,7 @@ class MainWindow : public QMainWindow {
     QLabel* problem_ = nullptr;  // why the plots do not follow the design
     std::vector<WayEditor*> editors_;
     std::vector<PartsTable*> parts_;
+    std::vector<std::vector<PartRow>> parts_shown_;  // of the curves shown
     Plot* magnitude_ = nullptr;
     Plot* phase_ = nullptr;
     Plot* impedance_ = nullptr;

@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <exception>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "design/response.h"
 #include "design/units.h"
@@ -43,6 +46,28 @@ QString Percent(double error) {
     if (rounded == 0) return QStringLiteral("0.0");
     return (rounded > 0 ? QStringLiteral("+") : QStringLiteral("−")) +
            QString::number(std::abs(rounded), 'f', 1);
+}
+
+// DesignBrooksCoil, remembered: an edit of another value leaves the coils as
+// they were, and they are not designed again.
+std::optional<design::Coil> BrooksCoil(double henries, const design::Wire& wire, double load) {
+    static std::mutex mutex;
+    static std::map<std::tuple<double, double, double, double>, design::Coil> known;
+    const auto key = std::make_tuple(henries, wire.bare, wire.insulated, load);
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = known.find(key); it != known.end()) return it->second;
+    }
+    design::Coil coil;
+    try {
+        coil = design::DesignBrooksCoil(henries, wire, load);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const std::lock_guard lock(mutex);
+    if (known.size() >= 256) known.clear();
+    known.emplace(key, coil);
+    return coil;
 }
 
 }  // namespace
@@ -112,10 +137,7 @@ std::vector<PartRow> WayParts(const design::Way& way) {
         if (kind == design::PartKind::Inductor && wire) {
             const double henries =
                 way.parts.values == design::PartValues::Exact ? value : row.nearest.value;
-            try {
-                row.coil = design::DesignBrooksCoil(henries, *wire, way.filter.ohms);
-            } catch (const std::exception&) {
-            }
+            row.coil = BrooksCoil(henries, *wire, way.filter.ohms);
         }
         rows.push_back(std::move(row));
     };
@@ -165,11 +187,9 @@ void PartsTable::Retranslate() {
            "and the air-core coil to wind for each inductor; in H, F and Ω"));
 }
 
-void PartsTable::Show(const design::Design& design, int way) {
-    const design::Way& w = design.ways.at(static_cast<std::size_t>(way));
-    series_ = w.parts.series;
+void PartsTable::Show(const std::vector<PartRow>& rows, design::ESeries series) {
+    series_ = series;
     Retranslate();
-    const std::vector<PartRow> rows = WayParts(w);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const PartRow& p = rows[static_cast<std::size_t>(r)];

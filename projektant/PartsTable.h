@@ -34,7 +34,10 @@ struct PartRow {
 };
 
 // The parts of way i, filter first, then L-pad, Zobel and notch. Empty when
-// the way cannot be built (Problem() says why).
+// the way cannot be built (Problem() says why). Designing a coil sums the
+// mutual inductances of its turns, which takes milliseconds: the window has
+// the worker do it with the response (Compute), and coils already designed
+// are kept for the next call (any thread).
 std::vector<PartRow> WayParts(const design::Way& way);
 
 // A value as the table shows it: "0.56 mH", "4.7 µF", "3.9 Ω".
@@ -50,7 +53,8 @@ class PartsTable : public QWidget {
   public:
     explicit PartsTable(QWidget* parent = nullptr);
 
-    void Show(const design::Design& design, int way);
+    // The rows of one way, as WayParts() gives them for a way of `series`.
+    void Show(const std::vector<PartRow>& rows, design::ESeries series);
     void Retranslate();
     QTableWidget* Table() const { return table_; }
 
