@@ -88,12 +88,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::vector<QPointF> Decibels(const std::vector<double>& hz, const std::vector<design::Complex>& h,
-                              double scale) {
+std::vector<QPointF> Decibels(const std::vector<double>& hz,
+                              const std::vector<design::Complex>& h) {
     std::vector<QPointF> out;
     out.reserve(hz.size());
     for (std::size_t i = 0; i < hz.size(); ++i)
-        out.emplace_back(hz[i], scale * std::log10(std::abs(h[i])));
+        out.emplace_back(hz[i], 20 * std::log10(std::abs(h[i])));
     return out;
 }
 
@@ -119,9 +119,9 @@ Curves Compute::Run(const design::Design& design, const std::vector<design::WayF
         static const std::vector<double> hz = design::LogFrequencies(20, 20000, kPoints);
         const design::Response r = design::Compute(design, files, hz);
         for (const design::WayResponse& w : r.ways)
-            curves.ways.push_back({Decibels(r.hz, w.acoustic, 20), Degrees(r.hz, w.acoustic),
-                                   Ohms(r.hz, w.impedance)});
-        curves.sumLevel = Decibels(r.hz, r.sum, 20);
+            curves.ways.push_back(
+                {Decibels(r.hz, w.acoustic), Degrees(r.hz, w.acoustic), Ohms(r.hz, w.impedance)});
+        curves.sumLevel = Decibels(r.hz, r.sum);
         curves.sumPhase = Degrees(r.hz, r.sum);
         curves.impedance = Ohms(r.hz, r.impedance);
         for (const design::Way& way : design.ways) curves.parts.push_back(WayParts(way));

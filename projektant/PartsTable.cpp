@@ -215,7 +215,9 @@ void PartsTable::Show(const std::vector<PartRow>& rows, design::ESeries series) 
 }
 
 QString PartsTable::Text(const design::Design& design) {
-    QStringList lines;
+    QStringList lines{QStringList{tr("Part"), tr("Use"), tr("Exact value"), tr("Standard"),
+                                  tr("Pair within 2 %"), tr("Coil to wind")}
+                          .join('\t')};
     const int n = static_cast<int>(design.ways.size());
     for (int i = 0; i < n; ++i) {
         const design::Way& w = design.ways[static_cast<std::size_t>(i)];

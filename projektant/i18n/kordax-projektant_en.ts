@@ -413,6 +413,10 @@ The design is unchanged.</source>
         <source>Each part&apos;s exact value, the nearest standard value, a pair of standard parts (series +, parallel ‖) where that is more than 2 % off, and the air-core coil to wind for each inductor; in H, F and Ω</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kordax::projektant::Plot</name>

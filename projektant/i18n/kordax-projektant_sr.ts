@@ -417,6 +417,10 @@ Projekat je ostao nepromenjen.</translation>
         <source>Each part&apos;s exact value, the nearest standard value, a pair of standard parts (series +, parallel ‖) where that is more than 2 % off, and the air-core coil to wind for each inductor; in H, F and Ω</source>
         <translation>Tačna vrednost svakog dela, najbliža standardna vrednost, par standardnih delova (redno +, paralelno ‖) kada ona odstupa više od 2 % i vazdušni kalem za motanje za svaku induktivnost; u H, F i Ω</translation>
     </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardna</translation>
+    </message>
 </context>
 <context>
     <name>kordax::projektant::Plot</name>
