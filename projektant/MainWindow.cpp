@@ -194,6 +194,7 @@ void MainWindow::BuildCentral() {
     split->addWidget(plots);
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 3);
+    split->setSizes({500, 780});
     setCentralWidget(split);
 
     connect(ways_, &QSpinBox::valueChanged, this, [this](int n) {

@@ -261,6 +261,7 @@ void WayEditor::Show(const design::Design& design, int way) {
         auto* edit = static_cast<QLineEdit*>(widgets_[field]);
         const QString text = QString::fromStdString(path);
         edit->setText(QFileInfo(text).fileName());
+        edit->setCursorPosition(0);  // the start of the name, where it is narrow
         edit->setToolTip(text.isEmpty() ? tips_[field] : tips_[field] + '\n' + text);
     };
     const auto& passes = PassChoices();
