@@ -612,30 +612,37 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::ExportPlot(Plot* plot) {
     QString selected;
-    QString path =
+    const QString path =
         QFileDialog::getSaveFileName(this, tr("Export Plot"), QString(),
                                      tr("PNG image (*.png);;SVG drawing (*.svg)"), &selected);
-    if (path.isEmpty()) return;
-    const bool svg =
-        path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
-        (QFileInfo(path).suffix().isEmpty() && selected.contains(QLatin1String("svg")));
-    if (QFileInfo(path).suffix().isEmpty())
-        path += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!(svg ? plot->ExportSvg(path) : plot->ExportPng(path)))
-        QMessageBox::critical(this, tr("Not exported"),
-                              tr("The plot could not be written to %1").arg(path));
+    if (!path.isEmpty()) ExportPlotTo(plot, path, selected.contains(QLatin1String("svg")));
+}
+
+bool MainWindow::ExportPlotTo(Plot* plot, QString path, bool svgChosen) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool svg = suffix == QLatin1String("svg") || (suffix.isEmpty() && svgChosen);
+    if (suffix.isEmpty()) path += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (svg ? plot->ExportSvg(path) : plot->ExportPng(path)) return true;
+    QMessageBox::critical(this, tr("Not exported"),
+                          tr("The plot could not be written to %1").arg(path));
+    return false;
 }
 
 void MainWindow::ExportCsv() {
-    QString path = QFileDialog::getSaveFileName(this, tr("Export Parts List"), QString(),
-                                                tr("CSV table (*.csv)"));
-    if (path.isEmpty()) return;
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Parts List"), QString(),
+                                                      tr("CSV table (*.csv)"));
+    if (!path.isEmpty()) ExportPartsTo(path);
+}
+
+bool MainWindow::ExportPartsTo(QString path) {
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
     QSaveFile file(path);
     const QByteArray csv = PartsTable::Csv(document_->Model()).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit())
-        QMessageBox::critical(this, tr("Not exported"),
-                              tr("The parts list could not be written to %1").arg(path));
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+        return true;
+    QMessageBox::critical(this, tr("Not exported"),
+                          tr("The parts list could not be written to %1").arg(path));
+    return false;
 }
 
 void MainWindow::CopyParts() {

@@ -52,6 +52,11 @@ class MainWindow : public QMainWindow {
     // Saves to the document's file, or asks for one. False when not saved.
     bool Save();
     bool SaveAs(const QString& path);
+    // Writes a plot as PNG or SVG (by the file's suffix; without one, as
+    // chosen, with the suffix added), or the parts list as CSV. A file that
+    // cannot be written is reported; false then.
+    bool ExportPlotTo(Plot* plot, QString path, bool svgChosen = false);
+    bool ExportPartsTo(QString path);
     // Offers to restore the recovery copies left by a crash; true if one was.
     bool OfferRecovery();
     // Writes the recovery copy now if there are unsaved changes (the timer's work).

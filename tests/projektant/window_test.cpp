@@ -10,9 +10,14 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -502,6 +507,52 @@ TEST_F(WindowTest, PartsTableNamesTheCoilToWind) {
     EXPECT_NEAR(csv2.value(1).split(',').value(header.indexOf("standard")).toDouble(), 1.0e-3,
                 1e-9);
     EXPECT_NEAR(csv2.value(1).split(',').value(header.indexOf("coil_turns")).toDouble(), 168, 2);
+}
+
+TEST_F(WindowTest, PlotsAndPartsAreExported) {
+    MainWindow& w = *window_;
+    ASSERT_TRUE(w.ExportPlotTo(&w.MagnitudePlot(), dir_.filePath("response.png")));
+    ASSERT_TRUE(w.ExportPlotTo(&w.PhasePlot(), dir_.filePath("phase.SVG")));
+    ASSERT_TRUE(w.ExportPlotTo(&w.ImpedancePlot(), dir_.filePath("impedance"), true));
+    ASSERT_TRUE(w.ExportPartsTo(dir_.filePath("parts")));
+    EXPECT_TRUE(ReadAll(dir_.filePath("response.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(ReadAll(dir_.filePath("phase.SVG")).contains("<svg"));
+    EXPECT_TRUE(ReadAll(dir_.filePath("phase.SVG")).contains("Phase"));
+    EXPECT_TRUE(ReadAll(dir_.filePath("impedance.svg")).contains("<svg"));
+    EXPECT_TRUE(ReadAll(dir_.filePath("parts.csv")).startsWith("way,part,role,exact"));
+    // A place that cannot be written is reported, and nothing is left there.
+    Answerer ok("OK");
+    EXPECT_FALSE(w.ExportPartsTo(dir_.filePath("no/such/parts.csv")));
+    EXPECT_EQ(ok.Texts().size(), 1);
+}
+
+TEST_F(WindowTest, TheKeyboardReachesEveryFieldAndPlot) {
+    // Tab goes through the fields of the way and on to the plots.
+    QSet<QWidget*> reached;
+    window_->findChild<QSpinBox*>("ways")->setFocus();
+    for (int i = 0; i < 200; ++i) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (int f = 0; f < WayEditor::kFieldCount; ++f) {
+        QWidget* field = window_->Way(0).FieldWidget(static_cast<WayEditor::Field>(f));
+        if (!field->isVisibleTo(window_.get()) || !field->isEnabled()) continue;
+        if (qobject_cast<QLineEdit*>(field)) continue;  // a file name: its Browse button is
+        EXPECT_TRUE(reached.contains(field) || reached.contains(field->focusProxy()))
+            << field->accessibleName().toStdString();
+    }
+    EXPECT_TRUE(reached.contains(&window_->MagnitudePlot()));
+    EXPECT_TRUE(reached.contains(&window_->PhasePlot()));
+    EXPECT_TRUE(reached.contains(&window_->ImpedancePlot()));
+    // Typed from the keyboard alone: a new frequency, then undone.
+    Number(0, WayEditor::kFrequency)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "3000");
+    Settle();
+    EXPECT_EQ(window_->Doc().Model().ways[0].filter.f1, 3000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(window_->Doc().Model().ways[0].filter.f1, 2500);
 }
 
 TEST_F(WindowTest, EveryInputHasANameAndATooltipWithItsUnit) {
