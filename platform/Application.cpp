@@ -14,6 +14,7 @@
 
 #include "platform/Form.h"
 #include "platform/Hints.h"
+#include "platform/HitTest.h"
 
 namespace kordax::gui {
 
@@ -80,9 +81,10 @@ void Application::SetHint(const QString& hint) {
 void Application::Idle() {
     if (QApplication::activePopupWidget()) return;  // menu browsing decides meanwhile
     QString text;
-    QWidget* under = QApplication::widgetAt(cursor_());
-    if (IsOurs(under))
-        if (QWidget* hinted = HintedAncestor(under)) text = LongHint(HintOf(hinted));
+    const QPoint at = cursor_();
+    if (Form* window = TopLevelAt(at, forms_))
+        if (QWidget* hinted = HintedAncestor(ControlAt(window, at)))
+            text = LongHint(HintOf(hinted));
     SetHint(text);
 }
 

@@ -6,6 +6,7 @@ KORDAX_RUN_PACKAGES=(
   cmake make g++                         # the build
   qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, moc/uic/rcc
   libfontconfig-dev                      # start-up reads the font configuration early
+  libxcb1-dev pkgconf                    # the hints find whose frame lies under the pointer
   qt6-svg-dev libqt6svg6                 # the pictures are SVG
   libboost1.81-dev                       # software double-extended arithmetic
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
@@ -18,6 +19,7 @@ KORDAX_TEST_PACKAGES=(
   libbenchmark-dev                       # Google Benchmark (the benchmarks are built, not timed)
   clang libclang-rt-14-dev               # libFuzzer and its runtime
   xvfb xauth openbox                     # a real X server and window manager for window tests
+  xfwm4 dbus-daemon x11-utils            # a second window manager (xfconf over D-Bus); xprop
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
   groff-base                             # renders the manual page in its test
   clang-format git                       # the format check
