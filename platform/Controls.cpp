@@ -1,11 +1,14 @@
 #include "platform/Controls.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <limits>
 
 #include "platform/Theme.h"
 
@@ -101,9 +104,65 @@ void Image::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+QString Image::colors() const {
+    QStringList names;
+    for (QRgb c : colors_) names << QColor::fromRgb(c).name();
+    return names.join(u' ');
+}
+
+void Image::setColors(const QString& names) {
+    colors_.clear();
+    for (const QString& name : names.split(u' ', Qt::SkipEmptyParts)) {
+        const QColor c = NamedColor(name);
+        if (c.isValid()) colors_.append(c.rgb());
+    }
+    posterized_ = QImage();
+    update();
+}
+
+const QImage& Image::Posterized(qreal ratio) {
+    const QSize size = renderer_.defaultSize();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (posterized_.size() == pixels && posterized_.devicePixelRatio() == ratio) return posterized_;
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(colors_.front());
+    {
+        QPainter p(&image);
+        renderer_.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    // Each pixel becomes the nearest of the colours (by the sum of squares).
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb px = line[x];
+            QRgb best = colors_.front();
+            int bestDistance = std::numeric_limits<int>::max();
+            for (QRgb c : colors_) {
+                const int r = qRed(px) - qRed(c), g = qGreen(px) - qGreen(c),
+                          b = qBlue(px) - qBlue(c);
+                const int distance = r * r + g * g + b * b;
+                if (distance < bestDistance) bestDistance = distance, best = c;
+            }
+            line[x] = best;
+        }
+    }
+    posterized_ = std::move(image);
+    return posterized_;
+}
+
 void Image::paintEvent(QPaintEvent*) {
     if (!renderer_.isValid()) return;
     QPainter p(this);
+    if (!colors_.isEmpty()) {
+        // The ratio of the device painted on: the window's backing store, or
+        // an image the window is rendered into.
+        const QPaintDevice* device = p.paintEngine() && p.paintEngine()->paintDevice()
+                                         ? p.paintEngine()->paintDevice()
+                                         : p.device();
+        p.drawImage(QPointF(0, 0), Posterized(device->devicePixelRatioF()));
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     renderer_.render(&p, QRectF(QPointF(0, 0), QSizeF(renderer_.defaultSize())));
 }

@@ -3,7 +3,9 @@
 // its natural size, and the two-page notebook.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QString>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -50,9 +52,15 @@ class Panel : public QLabel {
 // control is first shown (or asked about it), so hidden windows cost little at
 // start-up. A picture that cannot be loaded leaves the designed size and an
 // empty face.
+//
+// A picture drawn in a few colours only ("colors": "#ff99cc black") keeps to
+// them at every device pixel ratio: rendered at the device's resolution, each
+// pixel takes the nearest of those colours, so lines and letters have no
+// blended edges (at a ratio of 2 they are only finer).
 class Image : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString colors READ colors WRITE setColors)
 
   public:
     explicit Image(QWidget* parent = nullptr);
@@ -60,6 +68,9 @@ class Image : public QWidget {
     QString picture() const { return picture_; }
     void setPicture(const QString& resource);
     bool hasPicture();  // reads the picture if not yet done
+
+    QString colors() const;
+    void setColors(const QString& names);  // blank-separated colour names; empty: any colours
 
     QSize sizeHint() const override;
 
@@ -70,9 +81,14 @@ class Image : public QWidget {
   private:
     void Load();
 
+    // The picture at `ratio`, each pixel in the nearest of `colors_`.
+    const QImage& Posterized(qreal ratio);
+
     QString picture_;
     bool loaded_ = true;
     QSvgRenderer renderer_;
+    QList<QRgb> colors_;
+    QImage posterized_;
 };
 
 // The two-page tabbed notebook. Its page area starts 5 pixels from the left
