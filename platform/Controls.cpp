@@ -198,6 +198,23 @@ class NotebookStyle : public QProxyStyle {
                 return QProxyStyle::subElementRect(element, option, widget);
         }
     }
+
+    // The pages, and the selected tab that opens onto them, in the notebook's
+    // own window colour inside the style's outline (the style alone would
+    // paint a lighter shade of the button colour there).
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_FrameTabWidget)
+            painter->fillRect(option->rect.adjusted(2, 2, -3, -4), option->palette.window());
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_TabBarTabShape && (option->state & State_Selected))
+            painter->fillRect(option->rect.adjusted(2, 2, -2, 0), option->palette.window());
+    }
 };
 
 }  // namespace
