@@ -135,7 +135,16 @@ QFont DesignFont(QStringView name, int height, bool bold) {
     f.setUnderline(false);
     f.setStrikeOut(false);
     // Bitmap fonts must not be replaced by a scaled outline look-alike.
-    f.setStyleStrategy(QFont::PreferMatch);
+    QFont::StyleStrategy strategy = QFont::PreferMatch;
+    // "Arial" is drawn as the windows were designed to show it: its outlines
+    // fitted to whole pixels by the font's own hinting, in solid pixels. Only
+    // so do texts keep the designed widths (Liberation Sans 11 pixels:
+    // "namotaja" 43, "mm" 16; smoothed, with fractional advances, 47 and 19).
+    if (name == u"Arial" && family == QLatin1StringView(kSubstitutes[0].family)) {
+        f.setHintingPreference(QFont::PreferFullHinting);
+        strategy = QFont::StyleStrategy(strategy | QFont::NoAntialias);
+    }
+    f.setStyleStrategy(strategy);
     return f;
 }
 
