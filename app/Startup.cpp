@@ -38,8 +38,16 @@ void PrepareQt() {
 }
 
 void CreateWindows(gui::Application& app) {
-    // The order of creation is fixed: the main window first.
+    CreateMainWindow(app);
+    CreateHiddenWindows(app);
+}
+
+void CreateMainWindow(gui::Application& app) {
     app.CreateForm(frmKordax10);
+}
+
+void CreateHiddenWindows(gui::Application& app) {
+    // The order of creation is fixed, after the main window.
     app.CreateForm(frmVisoki);
     app.CreateForm(frmBas);
     app.CreateForm(frmSrednji);
@@ -48,13 +56,15 @@ void CreateWindows(gui::Application& app) {
 }
 
 int Main(int argc, char** argv) {
-    gui::PrepareFontConfig();
     QApplication qt(argc, argv);
     PrepareQt();
     int status = 0;
     {
         gui::Application app(QCoreApplication::applicationFilePath());
-        CreateWindows(app);
+        // The main window is drawn first; the five hidden ones are created
+        // right after its first frame, before any input is handled.
+        CreateMainWindow(app);
+        app.CreateAfterFirstFrame([&app] { CreateHiddenWindows(app); });
         status = app.Run();
     }  // every window, then the application object, is destroyed here
     return status;

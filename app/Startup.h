@@ -12,8 +12,11 @@ namespace kordax::app {
 void PrepareQt();
 
 // Creates every window of the program, hidden, in its fixed order; the main
-// window comes first.
+// window comes first. The same in two steps: the main window, then the
+// other five.
 void CreateWindows(gui::Application& app);
+void CreateMainWindow(gui::Application& app);
+void CreateHiddenWindows(gui::Application& app);
 
 // The program: start-up, the event loop until the main window closes, and the
 // exit status.

@@ -4,9 +4,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
-#include <future>
-
-#include <fontconfig/fontconfig.h>
 
 namespace kordax::gui {
 
@@ -35,12 +32,6 @@ constexpr Substitute kSubstitutes[] = {
 
 // Used when a bitmap font file is missing: still a sans serif of the right size.
 constexpr const char* kFallbackFamily = "Liberation Sans";
-
-// The font configuration being read by PrepareFontConfig, if it was called.
-std::future<void>& FontConfigReady() {
-    static std::future<void> ready;
-    return ready;
-}
 
 bool& Installed(const char* designed) {
     static QHash<QString, bool> installed;
@@ -94,13 +85,7 @@ QPalette Palette() {
     return p;
 }
 
-void PrepareFontConfig() {
-    // FcInit is thread-safe; Qt later finds the configuration loaded.
-    FontConfigReady() = std::async(std::launch::async, [] { FcInit(); });
-}
-
 void InstallFonts() {
-    if (FontConfigReady().valid()) FontConfigReady().get();
     // A bitmap strike has glyphs for one pixel size only. On a scaled screen
     // Qt asks for a multiple of it, gets the one strike and spaces the glyphs
     // for the larger size; the outline fallback scales cleanly instead.

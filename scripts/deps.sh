@@ -5,7 +5,6 @@
 KORDAX_RUN_PACKAGES=(
   cmake make g++                         # the build
   qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, moc/uic/rcc
-  libfontconfig-dev                      # start-up reads the font configuration early
   libxcb1-dev pkgconf                    # the hints find whose frame lies under the pointer
   qt6-svg-dev libqt6svg6                 # the pictures are SVG
   libboost1.81-dev                       # software double-extended arithmetic
