@@ -7,9 +7,11 @@ class Application;
 
 namespace kordax::app {
 
-// Sets up Qt for the program: style, palette and fonts. Call once, after the
-// QApplication exists.
+// Sets up Qt for the program: style, palette and fonts (PrepareLook), and the
+// program's icon (SetProgramIcon). Call once, after the QApplication exists.
 void PrepareQt();
+void PrepareLook();
+void SetProgramIcon();
 
 // Creates every window of the program, hidden, in its fixed order; the main
 // window comes first. The same in two steps: the main window, then the

@@ -93,6 +93,9 @@ void Application::SetHint(const QString& hint) {
 
 void Application::Idle() {
     if (QApplication::activePopupWidget()) return;  // menu browsing decides meanwhile
+    // Until the first frame is drawn and every window exists, the hint could
+    // not be seen; its hit test (a few round trips to the X server) waits.
+    if (pending_) return;
     QString text;
     const QPoint at = cursor_();
     if (Form* window = TopLevelAt(at, forms_))

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include <QFile>
+#include <QImageReader>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -80,23 +82,68 @@ Image::Image(QWidget* parent) : QWidget(parent) {
 void Image::setPicture(const QString& resource) {
     picture_ = resource;
     loaded_ = false;
+    pictureSize_ = QSize();
+    drawn_.clear();
+    drawnImage_ = QImage();
+    rendererRead_ = false;
+    posterized_ = QImage();
     if (isVisible()) Load();
 }
+
+namespace {
+
+// ":/res/name.svg" -> ":/res/drawn/name.png", if that resource exists.
+QString DrawnTwin(const QString& picture) {
+    const qsizetype slash = picture.lastIndexOf(u'/');
+    if (!picture.endsWith(QLatin1String(".svg")) || slash < 0) return {};
+    const QString twin = picture.left(slash) + QLatin1String("/drawn") +
+                         picture.mid(slash, picture.size() - slash - 4) + QLatin1String(".png");
+    return QFile::exists(twin) ? twin : QString();
+}
+
+// A PNG read as PNG, with no probing of every image format plugin.
+QSize PngSize(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
+}
+
+QImage ReadPng(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
 
 void Image::Load() {
     if (loaded_) return;
     loaded_ = true;
-    if (renderer_.load(picture_)) resize(renderer_.defaultSize());
+    drawn_ = DrawnTwin(picture_);
+    if (!drawn_.isEmpty()) pictureSize_ = PngSize(drawn_);
+    if (!pictureSize_.isValid()) {
+        drawn_.clear();
+        if (QSvgRenderer* r = Renderer()) pictureSize_ = r->defaultSize();
+    }
+    if (pictureSize_.isValid()) resize(pictureSize_);
     update();
+}
+
+QSvgRenderer* Image::Renderer() {
+    if (!rendererRead_) {
+        rendererRead_ = true;
+        renderer_.load(picture_);
+    }
+    return renderer_.isValid() ? &renderer_ : nullptr;
 }
 
 bool Image::hasPicture() {
     Load();
-    return renderer_.isValid();
+    return pictureSize_.isValid();
 }
 
 QSize Image::sizeHint() const {
-    return renderer_.isValid() ? renderer_.defaultSize() : size();
+    return pictureSize_.isValid() ? pictureSize_ : size();
 }
 
 void Image::showEvent(QShowEvent* event) {
@@ -121,7 +168,7 @@ void Image::setColors(const QString& names) {
 }
 
 const QImage& Image::Posterized(qreal ratio) {
-    const QSize size = renderer_.defaultSize();
+    const QSize size = pictureSize_;
     const QSize pixels = (QSizeF(size) * ratio).toSize();
     if (posterized_.size() == pixels && posterized_.devicePixelRatio() == ratio) return posterized_;
     QImage image(pixels, QImage::Format_RGB32);
@@ -129,7 +176,7 @@ const QImage& Image::Posterized(qreal ratio) {
     image.fill(colors_.front());
     {
         QPainter p(&image);
-        renderer_.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+        if (QSvgRenderer* r = Renderer()) r->render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     // Each pixel becomes the nearest of the colours (by the sum of squares).
     for (int y = 0; y < image.height(); ++y) {
@@ -152,19 +199,29 @@ const QImage& Image::Posterized(qreal ratio) {
 }
 
 void Image::paintEvent(QPaintEvent*) {
-    if (!renderer_.isValid()) return;
+    if (!pictureSize_.isValid()) return;
     QPainter p(this);
+    // The ratio of the device painted on: the window's backing store, or an
+    // image the window is rendered into.
+    const QPaintDevice* device = p.paintEngine() && p.paintEngine()->paintDevice()
+                                     ? p.paintEngine()->paintDevice()
+                                     : p.device();
+    const qreal ratio = device->devicePixelRatioF();
     if (!colors_.isEmpty()) {
-        // The ratio of the device painted on: the window's backing store, or
-        // an image the window is rendered into.
-        const QPaintDevice* device = p.paintEngine() && p.paintEngine()->paintDevice()
-                                         ? p.paintEngine()->paintDevice()
-                                         : p.device();
-        p.drawImage(QPointF(0, 0), Posterized(device->devicePixelRatioF()));
+        p.drawImage(QPointF(0, 0), Posterized(ratio));
         return;
     }
-    p.setRenderHint(QPainter::Antialiasing);
-    renderer_.render(&p, QRectF(QPointF(0, 0), QSizeF(renderer_.defaultSize())));
+    if (ratio == 1.0 && !drawn_.isEmpty()) {
+        if (drawnImage_.isNull()) drawnImage_ = ReadPng(drawn_);  // 256 colours: small
+        if (!drawnImage_.isNull()) {
+            p.drawImage(QPointF(0, 0), drawnImage_);
+            return;
+        }
+    }
+    if (QSvgRenderer* r = Renderer()) {
+        p.setRenderHint(QPainter::Antialiasing);
+        r->render(&p, QRectF(QPointF(0, 0), QSizeF(pictureSize_)));
+    }
 }
 
 // ---- Notebook -------------------------------------------------------------

@@ -53,6 +53,11 @@ class Panel : public QLabel {
 // start-up. A picture that cannot be loaded leaves the designed size and an
 // empty face.
 //
+// A picture ":/res/<name>.svg" that has a ready-drawn twin
+// ":/res/drawn/<name>.png" (the same rendering, made by res/make-pictures.sh)
+// is drawn from that at a device pixel ratio of 1, which is several times
+// quicker than rendering the SVG; at other ratios the SVG is rendered.
+//
 // A picture drawn in a few colours only ("colors": "#ff99cc black") keeps to
 // them at every device pixel ratio: rendered at the device's resolution, each
 // pixel takes the nearest of those colours, so lines and letters have no
@@ -80,12 +85,17 @@ class Image : public QWidget {
 
   private:
     void Load();
+    QSvgRenderer* Renderer();  // the SVG, read at its first use; nullptr if it cannot be
 
     // The picture at `ratio`, each pixel in the nearest of `colors_`.
     const QImage& Posterized(qreal ratio);
 
     QString picture_;
     bool loaded_ = true;
+    QSize pictureSize_;  // empty until read, or if it cannot be
+    QString drawn_;      // the ready-drawn twin, if there is one
+    QImage drawnImage_;  // and its pixels, once drawn
+    bool rendererRead_ = false;
     QSvgRenderer renderer_;
     QList<QRgb> colors_;
     QImage posterized_;
