@@ -21,6 +21,7 @@ KORDAX_TEST_PACKAGES=(
   xfwm4 dbus-daemon x11-utils            # a second window manager (xfconf over D-Bus); xprop
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
   groff-base                             # renders the manual page in its test
+  lintian dpkg-dev                       # lintian on the .deb (dpkg-shlibdeps builds it)
   clang-format git                       # the format check
 )
 

@@ -104,8 +104,16 @@ else
     fail "usr/share/metainfo/$id.metainfo.xml is missing"
 fi
 
-# The manual page of kordax-calc, plain or compressed.
-ls "$usr"/share/man/man1/kordax-calc.1* >/dev/null 2>&1 || fail "usr/share/man/man1/kordax-calc.1 is missing"
+# The manual pages, plain or compressed, and the changelog as Debian keeps it.
+for page in kordax-calc Kordax10; do
+    ls "$usr"/share/man/man1/$page.1* >/dev/null 2>&1 || fail "usr/share/man/man1/$page.1 is missing"
+done
+if [ -s "$usr/share/doc/kordax/changelog.gz" ]; then
+    zcat "$usr/share/doc/kordax/changelog.gz" | head -1 | grep -Eq '^kordax \([0-9.]+\) unstable; urgency=medium$' ||
+        fail "changelog.gz does not begin with a Debian changelog entry"
+else
+    fail "usr/share/doc/kordax/changelog.gz is missing"
+fi
 
 [ -s "$usr/share/doc/kordax/copyright" ] || fail "usr/share/doc/kordax/copyright is missing"
 
