@@ -18,6 +18,7 @@
 
 #include "calc/faults.h"
 #include "calc/lines.h"
+#include "cli/design_commands.h"
 
 namespace {
 
@@ -273,6 +274,11 @@ int main(int argc, char** argv) {
             return kUsage;
         }
         return RunBatch();
+    }
+    // The designer's subcommands have names no calculator has.
+    if (!args.empty() && kordax::cli::IsDesignCommand(args[0])) {
+        const std::span<const std::string_view> rest(args.data() + 1, args.size() - 1);
+        return Finish(kordax::cli::RunDesignCommand(args[0], rest, stdout, stderr));
     }
     if (!args.empty() && args[0].starts_with("-")) {
         std::fprintf(stderr, "kordax-calc: unknown option %s\n\n", Echo(args[0]).c_str());

@@ -15,12 +15,12 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G "Unix Makefiles" \
         -DKORDAX_FUZZ=ON -DKORDAX_GUI=OFF -DKORDAX_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build" -j8 --target fuzz_convert fuzz_lines
+cmake --build "$build" -j8 --target fuzz_convert fuzz_lines fuzz_measurement fuzz_design fuzz_units
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT INT TERM
 status=0
-for target in fuzz_convert fuzz_lines; do
+for target in fuzz_convert fuzz_lines fuzz_measurement fuzz_design fuzz_units; do
     corpus=$root/fuzz/corpus/${target#fuzz_}
     mkdir -p "$scratch/$target" "$build/fuzz/artifacts"
     echo "== $target, $seconds s"

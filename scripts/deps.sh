@@ -10,12 +10,14 @@ KORDAX_RUN_PACKAGES=(
   libboost1.81-dev                       # software double-extended arithmetic
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
   fonts-wine                             # "System" and "MS Sans Serif" look-alikes
+  libeigen3-dev nlohmann-json3-dev       # the designer's engine: linear algebra, JSON
 )
 
 # Everything the test command needs on top.
 KORDAX_TEST_PACKAGES=(
   libgtest-dev                           # GoogleTest
   libbenchmark-dev                       # Google Benchmark (the benchmarks are built, not timed)
+  ngspice libngspice0-dev                # checks the designer's analysis; its benchmark's baseline
   clang libclang-rt-14-dev               # libFuzzer and its runtime
   xvfb xauth openbox                     # a real X server and window manager for window tests
   xfwm4 dbus-daemon x11-utils            # a second window manager (xfconf over D-Bus); xprop

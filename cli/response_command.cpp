@@ -1,0 +1,354 @@
+// kordax-calc response: the response of a design, from a design file or from
+// the options of one way, as CSV, JSON or a SPICE netlist.
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/design_commands.h"
+#include "design/measurement.h"
+#include "design/model.h"
+#include "design/response.h"
+#include "design/units.h"
+
+namespace kordax::cli {
+
+namespace {
+
+using namespace kordax::design;
+
+constexpr int kOk = 0;
+constexpr int kUsage = 2;
+constexpr int kWriteError = 3;
+
+constexpr const char* kHelp =
+    "usage: kordax-calc response DESIGN.json [OUTPUT] [FREQUENCIES]\n"
+    "       kordax-calc response WAY-OPTIONS... [OUTPUT] [FREQUENCIES]\n"
+    "\n"
+    "The response of a crossover design: for each way the transfer to the driver\n"
+    "(dB, degrees), the acoustic response (the driver's response file times the\n"
+    "transfer, or the transfer alone) and the input impedance; then the summed\n"
+    "response and the amplifier's load. The design is a design file, or one way\n"
+    "given by options.\n"
+    "\n"
+    "output (CSV when none is given):\n"
+    "  --csv                 one line per frequency, with a header line\n"
+    "  --json                the same as JSON\n"
+    "  --spice               a SPICE netlist whose .control section runs ngspice's\n"
+    "                        AC analysis at the same frequencies (ngspice -b FILE)\n"
+    "  --spice-data FILE     the file that netlist writes (kordax-response.data)\n"
+    "  --save DESIGN.json    also save the design (the way given by options) as a file\n"
+    "\n"
+    "frequencies (log-spaced):\n"
+    "  --from F --to F       20Hz and 20kHz unless given\n"
+    "  --points N            200 unless given\n"
+    "\n"
+    "one way:\n"
+    "  --type T              low-pass (the default), high-pass, band-pass,\n"
+    "                        series-band-pass\n"
+    "  --order N             1 to 4 (2)\n"
+    "  --alignment A         butterworth, linkwitz-riley (the default), bessel,\n"
+    "                        chebyshev\n"
+    "  --f F  (--f1 F)       the corner, the lower corner of a band-pass\n"
+    "  --f2 F                the upper corner of a band-pass\n"
+    "  --ohms R              the resistance the filter is designed for (8ohm)\n"
+    "  --load R              a resistor load (the filter's resistance unless given)\n"
+    "  --re R --le L         a voice-coil load, Re and Le\n"
+    "  --fs F --qes Q --qms Q   its resonance\n"
+    "  --zma FILE            a measured impedance as the load (Re and Le for\n"
+    "                        the Zobel still from --re and --le)\n"
+    "  --frd FILE            the driver's measured response\n"
+    "  --zobel [--k K]       a Zobel across the driver, R = K·Re (K 1.25)\n"
+    "  --notch               a notch at the resonance across the driver\n"
+    "  --lpad DB             an L-pad before the driver\n"
+    "  --invert              the driver connected the other way round\n"
+    "  --parts P             exact, standard or standard-with-coil-resistance\n"
+    "  --series E            E6, E12, E24, E48, E96 (E12)\n"
+    "  --wire D              the coils' bare copper diameter (1mm; a plain number is\n"
+    "                        in millimetres)\n"
+    "\n"
+    "Values take engineering forms: 2.5k, 2.5kHz, 0.9mH, 8ohm. A bad value, unit\n"
+    "or file is named on standard error, with exit status 2.\n";
+
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class E, std::size_t N>
+E Choose(std::string_view option, std::string_view text, const E (&values)[N]) {
+    std::string names;
+    for (E value : values) {
+        if (text == Name(value)) return value;
+        names.append(names.empty() ? "" : ", ").append(Name(value));
+    }
+    throw UsageError(std::string(option) + ": '" + std::string(text) + "' is none of " + names);
+}
+
+struct Options {
+    std::string design_file;
+    enum class Output { Csv, Json, Spice } output = Output::Csv;
+    std::string spice_data = "kordax-response.data";
+    std::string save;
+    double from = 20, to = 20000;
+    int points = 200;
+    std::map<std::string, std::string, std::less<>> way;  // the one way's options
+};
+
+// The options that take no value.
+bool IsFlag(std::string_view name) {
+    return name == "--csv" || name == "--json" || name == "--spice" || name == "--zobel" ||
+           name == "--notch" || name == "--invert" || name == "--help";
+}
+
+bool IsWayOption(std::string_view name) {
+    static constexpr std::string_view kNames[] = {
+        "--type", "--order", "--alignment", "--f",      "--f1",    "--f2",     "--ohms", "--load",
+        "--re",   "--le",    "--fs",        "--qes",    "--qms",   "--zma",    "--frd",  "--zobel",
+        "--k",    "--notch", "--lpad",      "--invert", "--parts", "--series", "--wire"};
+    for (std::string_view n : kNames)
+        if (n == name) return true;
+    return false;
+}
+
+double Value(std::string_view option, std::string_view text, Unit unit) {
+    try {
+        return ParseValue(text, unit);
+    } catch (const ValueError& e) {
+        throw UsageError(std::string(option) + ": " + e.what());
+    }
+}
+
+Options Parse(std::span<const std::string_view> args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        if (!a.starts_with("--")) {
+            if (!o.design_file.empty())
+                throw UsageError("more than one design file ('" + o.design_file + "', '" +
+                                 std::string(a) + "')");
+            o.design_file = a;
+            continue;
+        }
+        const bool known = IsFlag(a) || IsWayOption(a) || a == "--spice-data" || a == "--save" ||
+                           a == "--from" || a == "--to" || a == "--points";
+        if (!known) throw UsageError("unknown option '" + std::string(a) + "'");
+        std::string value;
+        if (!IsFlag(a)) {
+            if (i + 1 >= args.size()) throw UsageError(std::string(a) + ": no value given");
+            value = args[++i];
+        }
+        if (a == "--csv") {
+            o.output = Options::Output::Csv;
+        } else if (a == "--json") {
+            o.output = Options::Output::Json;
+        } else if (a == "--spice") {
+            o.output = Options::Output::Spice;
+        } else if (a == "--spice-data") {
+            if (value.empty() || value.find_first_of(" \t\n\"'") != std::string::npos)
+                throw UsageError("--spice-data: a file name without blanks or quotes is needed");
+            o.spice_data = value;
+        } else if (a == "--save") {
+            o.save = value;
+        } else if (a == "--from") {
+            o.from = Value(a, value, Unit::Hertz);
+        } else if (a == "--to") {
+            o.to = Value(a, value, Unit::Hertz);
+        } else if (a == "--points") {
+            const double n = Value(a, value, Unit::None);
+            if (n != static_cast<int>(n) || n < 2 || n > 100000)
+                throw UsageError("--points: '" + value +
+                                 "' is not a whole number from 2 to 100000");
+            o.points = static_cast<int>(n);
+        } else {
+            if (o.way.contains(a)) throw UsageError(std::string(a) + ": given twice");
+            o.way.emplace(std::string(a), value);
+        }
+    }
+    if (!o.design_file.empty() && !o.way.empty())
+        throw UsageError("a design file and the options of a way (" + o.way.begin()->first +
+                         ") cannot both be given");
+    if (o.design_file.empty() && o.way.empty()) throw UsageError("no design file and no way given");
+    return o;
+}
+
+Design WayDesign(const Options& o) {
+    const auto get = [&](std::string_view name) -> std::optional<std::string> {
+        const auto it = o.way.find(name);
+        if (it == o.way.end()) return std::nullopt;
+        return it->second;
+    };
+    const auto number = [&](std::string_view name, Unit unit, double* out) {
+        if (const auto v = get(name)) *out = Value(name, *v, unit);
+    };
+    Way w;
+    w.filter.f1 = 0;
+    if (const auto v = get("--type")) {
+        constexpr FilterType kTypes[] = {FilterType::LowPass, FilterType::HighPass,
+                                         FilterType::BandPass, FilterType::SeriesBandPass};
+        w.filter.type = Choose("--type", *v, kTypes);
+    }
+    if (const auto v = get("--order")) {
+        const double n = Value("--order", *v, Unit::None);
+        if (n != 1 && n != 2 && n != 3 && n != 4)
+            throw UsageError("--order: '" + *v + "' is not 1, 2, 3 or 4");
+        w.filter.order = static_cast<int>(n);
+    }
+    if (const auto v = get("--alignment")) {
+        constexpr Alignment kAlignments[] = {Alignment::Butterworth, Alignment::LinkwitzRiley,
+                                             Alignment::Bessel, Alignment::Chebyshev};
+        w.filter.alignment = Choose("--alignment", *v, kAlignments);
+    }
+    if (get("--f") && get("--f1")) throw UsageError("--f and --f1 name the same corner");
+    number("--f", Unit::Hertz, &w.filter.f1);
+    number("--f1", Unit::Hertz, &w.filter.f1);
+    if (w.filter.f1 == 0) throw UsageError("no corner frequency given (--f)");
+    number("--f2", Unit::Hertz, &w.filter.f2);
+    number("--ohms", Unit::Ohm, &w.filter.ohms);
+
+    Load& load = w.load;
+    load.ohms = w.filter.ohms;
+    number("--load", Unit::Ohm, &load.ohms);
+    load.coil = {0, 0, 0, 0, 0};
+    number("--re", Unit::Ohm, &load.coil.re);
+    number("--le", Unit::Henry, &load.coil.le);
+    number("--fs", Unit::Hertz, &load.coil.fs);
+    number("--qes", Unit::None, &load.coil.qes);
+    number("--qms", Unit::None, &load.coil.qms);
+    const bool coil = get("--re") || get("--le") || get("--fs");
+    if (get("--load") && (coil || get("--zma")))
+        throw UsageError("--load is a resistor; it cannot be given with --re or --zma");
+    if (const auto v = get("--zma")) {
+        load.kind = LoadKind::Measured;
+        load.file = *v;
+    } else if (coil) {
+        load.kind = LoadKind::VoiceCoil;
+    }
+    if (const auto v = get("--frd")) w.response_file = *v;
+    w.zobel = get("--zobel").has_value();
+    number("--k", Unit::None, &w.zobel_k);
+    if (get("--k") && !w.zobel) throw UsageError("--k: only with --zobel");
+    w.notch = get("--notch").has_value();
+    number("--lpad", Unit::Decibel, &w.lpad_db);
+    w.inverted = get("--invert").has_value();
+    if (const auto v = get("--parts")) {
+        constexpr PartValues kValues[] = {PartValues::Exact, PartValues::Standard,
+                                          PartValues::StandardWithCoilResistance};
+        w.parts.values = Choose("--parts", *v, kValues);
+    }
+    if (const auto v = get("--series")) {
+        const auto series = SeriesFromName(*v);
+        if (!series) throw UsageError("--series: '" + *v + "' is none of E6, E12, E24, E48, E96");
+        w.parts.series = *series;
+    }
+    if (const auto v = get("--wire")) {
+        // A plain number is millimetres, as wire is sold (and as kordax-calc
+        // coil reads it); with a unit it is what the unit says.
+        std::string_view t = *v;
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+        const bool plain = !t.empty() && ((t.back() >= '0' && t.back() <= '9') || t.back() == '.');
+        w.parts.wire_mm =
+            plain ? Value("--wire", *v, Unit::None) : Value("--wire", *v, Unit::Metre) * 1000;
+    }
+    Design d;
+    d.ways = {w};
+    if (const std::string problem = Problem(d); !problem.empty())
+        throw UsageError(problem.substr(problem.find(": ") + 2));
+    return d;
+}
+
+bool Write(std::FILE* out, const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+}
+
+}  // namespace
+
+int Response(std::span<const std::string_view> args, std::FILE* out, std::FILE* err) {
+    for (std::string_view a : args) {
+        if (a == "--help") {
+            return Write(out, kHelp) ? kOk : kWriteError;
+        }
+    }
+    const auto fail = [&](const std::string& message) {
+        const std::string_view help = kHelp;
+        const std::string_view usage = help.substr(0, help.find("\n\n") + 1);
+        std::fprintf(err, "kordax-calc response: %s\n\n%.*s", message.c_str(),
+                     static_cast<int>(usage.size()), usage.data());
+        return kUsage;
+    };
+    try {
+        const Options o = Parse(args);
+        Design design;
+        std::string folder;
+        if (!o.design_file.empty()) {
+            design = LoadDesign(o.design_file);
+            folder = std::filesystem::path(o.design_file).parent_path().string();
+            if (const std::string problem = Problem(design); !problem.empty())
+                return fail(o.design_file + ": " + problem);
+        } else {
+            design = WayDesign(o);
+        }
+        const std::vector<double> hz = LogFrequencies(o.from, o.to, o.points);
+        const std::vector<WayFiles> files = LoadFiles(design, folder);
+        std::string text;
+        switch (o.output) {
+            case Options::Output::Csv:
+                text = FormatCsv(design, Compute(design, files, hz));
+                break;
+            case Options::Output::Json:
+                text = FormatJson(design, Compute(design, files, hz));
+                break;
+            case Options::Output::Spice:
+                text = DesignNetlist(design, files, hz, o.spice_data);
+                break;
+        }
+        if (!o.save.empty()) SaveDesign(design, o.save);
+        // Beyond its points a measurement holds its end values.
+        for (std::size_t w = 0; w < files.size(); ++w) {
+            const Way& way = design.ways[w];
+            const auto warn = [&](const std::shared_ptr<const Measurement>& m,
+                                  const std::string& name) {
+                if (!m || (hz.front() >= m->FirstHz() && hz.back() <= m->LastHz())) return;
+                std::fprintf(err,
+                             "kordax-calc response: warning: %s covers %s to %s only; beyond "
+                             "that its end values are taken\n",
+                             name.c_str(), FormatValue(m->FirstHz(), Unit::Hertz).c_str(),
+                             FormatValue(m->LastHz(), Unit::Hertz).c_str());
+            };
+            warn(files[w].impedance, way.load.file);
+            warn(files[w].response, way.response_file);
+        }
+        // A sum of measured levels and bare transfers (a driver at 0 dB) means little.
+        std::size_t measured = 0;
+        for (const Way& way : design.ways) measured += way.response_file.empty() ? 0 : 1;
+        if (o.output != Options::Output::Spice && measured > 0 && measured < design.ways.size())
+            std::fputs(
+                "kordax-calc response: warning: not every way has a response file; the sum "
+                "takes a way without one as a driver flat at 0 dB\n",
+                err);
+        if (!Write(out, text)) {
+            std::fputs("kordax-calc: cannot write standard output\n", err);
+            return kWriteError;
+        }
+        return kOk;
+    } catch (const UsageError& e) {
+        return fail(e.what());
+    } catch (const MeasurementError& e) {
+        return fail(e.what());
+    } catch (const DesignFileError& e) {
+        return fail(e.what());
+    } catch (const std::invalid_argument& e) {
+        return fail(e.what());
+    } catch (const std::domain_error& e) {
+        return fail(e.what());
+    }
+}
+
+}  // namespace kordax::cli

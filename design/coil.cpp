@@ -1,0 +1,252 @@
+#include "design/coil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace kordax::design {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kMu0 = 4e-7 * kPi;  // H/m (the classical value; 1.000000000 of the 2019 one)
+// Annealed copper at 20 °C, IEC 60028: 1/58 Ω·mm²/m, 8.89 g/cm³.
+constexpr double kResistivity = 1e-6 / 58;  // Ω·m
+constexpr double kDensity = 8890;           // kg/m³
+// More turns than this are not a crossover coil (and the exact sum would be slow).
+constexpr int kMaxTurns = 5000;
+
+// Enamelled round copper wire, IEC 60317-0-1 as tabulated for the SWG sizes
+// in IS 13730-0-1 (its Indian adoption): bare diameter, then for grade 1 and
+// grade 2 the minimum increase in diameter and the maximum overall diameter,
+// all in mm. The insulated diameter taken for a grade is the middle of its
+// range, bare + (minimum increase + maximum increase)/2, interpolated
+// linearly in the bare diameter; below the table the increase shrinks in
+// proportion to the diameter, above it stays that of the largest size.
+struct EnamelRow {
+    double bare, min1, max1, min2, max2;
+};
+constexpr EnamelRow kEnamel[] = {
+    {0.295, 0.019, 0.329, 0.035, 0.347}, {0.315, 0.019, 0.349, 0.035, 0.367},
+    {0.345, 0.020, 0.382, 0.038, 0.401}, {0.376, 0.021, 0.417, 0.040, 0.435},
+    {0.417, 0.022, 0.458, 0.042, 0.480}, {0.457, 0.024, 0.501, 0.045, 0.523},
+    {0.508, 0.025, 0.554, 0.047, 0.578}, {0.559, 0.025, 0.605, 0.047, 0.629},
+    {0.610, 0.027, 0.659, 0.050, 0.684}, {0.711, 0.030, 0.766, 0.056, 0.795},
+    {0.813, 0.032, 0.872, 0.060, 0.902}, {0.914, 0.034, 0.976, 0.063, 1.008},
+    {1.016, 0.034, 1.080, 0.065, 1.113}, {1.219, 0.035, 1.285, 0.067, 1.318},
+    {1.422, 0.038, 1.492, 0.071, 1.528}, {1.626, 0.039, 1.698, 0.073, 1.735},
+    {1.829, 0.040, 1.903, 0.075, 1.941}, {2.337, 0.042, 2.415, 0.079, 2.455},
+    {2.946, 0.045, 3.029, 0.084, 3.072},
+};
+
+double MeanIncrease(const EnamelRow& row, Grade grade) {
+    return grade == Grade::One ? (row.min1 + row.max1 - row.bare) / 2
+                               : (row.min2 + row.max2 - row.bare) / 2;
+}
+
+void CheckPositive(double value, const char* what) {
+    if (!(std::isfinite(value) && value > 0))
+        throw std::invalid_argument(std::string(what) + " must be a finite value above 0");
+}
+
+int TurnsIn(const Winding& w, int layer) {
+    const int layers = w.Layers();
+    return layer + 1 < layers ? w.turns_per_layer : w.turns - w.turns_per_layer * (layers - 1);
+}
+
+double LayerRadius(const Winding& w, int layer) {
+    return w.inner_diameter / 2 + (layer + 0.5) * w.wire.insulated;
+}
+
+void CheckWinding(const Winding& w) {
+    CheckPositive(w.wire.bare, "the wire's diameter");
+    CheckPositive(w.wire.insulated, "the wire's insulated diameter");
+    if (!(std::isfinite(w.inner_diameter) && w.inner_diameter >= 0))
+        throw std::invalid_argument("the inner diameter must be a finite value of 0 or more");
+    if (w.turns < 1 || w.turns_per_layer < 1)
+        throw std::invalid_argument("a winding needs at least one turn");
+    if (w.turns > kMaxTurns)
+        throw std::invalid_argument("more than " + std::to_string(kMaxTurns) + " turns");
+}
+
+}  // namespace
+
+double InsulatedDiameter(double bare, Grade grade) {
+    CheckPositive(bare, "the wire's diameter");
+    const double mm = bare * 1e3;
+    const auto first = std::begin(kEnamel), last = std::end(kEnamel) - 1;
+    double increase;
+    if (mm <= first->bare) {
+        increase = MeanIncrease(*first, grade) * mm / first->bare;
+    } else if (mm >= last->bare) {
+        increase = MeanIncrease(*last, grade);
+    } else {
+        const auto hi =
+            std::find_if(first, last + 1, [&](const EnamelRow& r) { return r.bare >= mm; });
+        const auto lo = hi - 1;
+        const double t = (mm - lo->bare) / (hi->bare - lo->bare);
+        increase =
+            MeanIncrease(*lo, grade) + t * (MeanIncrease(*hi, grade) - MeanIncrease(*lo, grade));
+    }
+    return (mm + increase) * 1e-3;
+}
+
+double AwgDiameter(int awg) {
+    if (awg < 0 || awg > 40)
+        throw std::invalid_argument("AWG " + std::to_string(awg) + " is not a size from 0 to 40");
+    return 0.127e-3 * std::pow(92.0, (36.0 - awg) / 39.0);
+}
+
+Wire MakeWire(double bare, Grade grade, double insulated) {
+    CheckPositive(bare, "the wire's diameter");
+    if (insulated == 0) return {bare, InsulatedDiameter(bare, grade)};
+    CheckPositive(insulated, "the insulated diameter");
+    if (insulated < bare)
+        throw std::invalid_argument("the insulated diameter is less than the bare diameter");
+    return {bare, insulated};
+}
+
+double MutualInductance(double r1, double r2, double z) {
+    const double k2 = 4 * r1 * r2 / ((r1 + r2) * (r1 + r2) + z * z);
+    const double k = std::sqrt(k2);
+    return kMu0 * std::sqrt(r1 * r2) *
+           ((2 / k - k) * std::comp_ellint_1(k) - 2 / k * std::comp_ellint_2(k));
+}
+
+double WheelerInductance(const Winding& w) {
+    constexpr double kInch = 0.0254;
+    const double a = w.MeanRadius() / kInch, b = w.Length() / kInch, c = w.Height() / kInch;
+    const double n = w.turns;
+    return 0.8e-6 * a * a * n * n / (6 * a + 9 * b + 10 * c);
+}
+
+double BrooksInductance(double c, int turns) {
+    return 1.6994e-6 * 1.5 * c * turns * turns;
+}
+
+double ExactInductance(const Winding& w) {
+    CheckWinding(w);
+    const int layers = w.Layers();
+    const double pitch = w.wire.insulated;
+    const double wire_radius = w.wire.bare / 2;
+    double sum = 0;
+    for (int i = 0; i < layers; ++i) {
+        const int ni = TurnsIn(w, i);
+        const double ri = LayerRadius(w, i);
+        // A circle of round wire with a uniform current: μ0·R·(ln(8R/a) − 7/4).
+        sum += ni * kMu0 * ri * (std::log(8 * ri / wire_radius) - 1.75);
+        for (int j = i; j < layers; ++j) {
+            const int nj = TurnsIn(w, j);
+            const double rj = LayerRadius(w, j);
+            // Turn a of layer i and turn b of layer j lie (a − b)·pitch apart;
+            // pairs(Δ) counts the (a, b) with a − b = Δ. Every ordered pair of
+            // distinct turns counts once.
+            auto pairs = [&](int delta) {
+                return std::max(0, std::min(ni, nj + delta) - std::max(0, delta));
+            };
+            const double layer_weight = i == j ? 1 : 2;
+            for (int dz = i == j ? 1 : 0; dz < std::max(ni, nj); ++dz) {
+                const int count = dz == 0 ? pairs(0) : pairs(dz) + pairs(-dz);
+                if (count > 0) sum += layer_weight * count * MutualInductance(ri, rj, dz * pitch);
+            }
+        }
+    }
+    return sum;
+}
+
+Coil Analyse(const Winding& w, double load) {
+    CheckWinding(w);
+    if (!(std::isfinite(load) && load >= 0))
+        throw std::invalid_argument("the load must be a finite value of 0 or more");
+    Coil coil{};
+    coil.winding = w;
+    for (int l = 0; l < w.Layers(); ++l)
+        coil.wire_length += TurnsIn(w, l) * 2 * kPi * LayerRadius(w, l);
+    const double area = kPi * w.wire.bare * w.wire.bare / 4;
+    coil.resistance = kResistivity * coil.wire_length / area;
+    coil.mass = kDensity * area * coil.wire_length;
+    coil.wheeler = WheelerInductance(w);
+    coil.exact = ExactInductance(w);
+    if (load > 0) coil.loss_db = 20 * std::log10((load + coil.resistance) / load);
+    const double off = coil.wheeler / coil.exact - 1;
+    if (std::fabs(off) > 0.01) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Wheeler's formula is %+.1f %% from the exact sum for this winding, outside "
+                      "the shapes it is good to about 1 %% for",
+                      off * 100);
+        coil.warning = text;
+    }
+    return coil;
+}
+
+Coil DesignBrooksCoil(double inductance, const Wire& wire, double load) {
+    CheckPositive(inductance, "the inductance");
+    CheckPositive(wire.insulated, "the insulated diameter");
+    // L = 1.6994 µH/m · 1.5c · N² with c = d·√N gives N = (L/(2.5491 µH/m · d))^0.4.
+    const double d = wire.insulated;
+    const double ideal = std::pow(inductance / (1.6994e-6 * 1.5 * d), 0.4);
+    if (!(ideal < kMaxTurns))
+        throw std::invalid_argument("the coil would need more than " + std::to_string(kMaxTurns) +
+                                    " turns");
+    int n = std::max(1, int(std::floor(ideal)));
+    auto brooks = [&](int turns) { return BrooksInductance(d * std::sqrt(double(turns)), turns); };
+    if (std::fabs(std::log(brooks(n + 1) / inductance)) <
+        std::fabs(std::log(brooks(n) / inductance)))
+        ++n;
+    const double c = d * std::sqrt(double(n));
+    const int per_layer = std::max(1, int(std::lround(c / d)));
+    Coil coil = Analyse({wire, 2 * c, n, per_layer}, load);
+    coil.brooks = true;
+    coil.c = c;
+    coil.brooks_formula = brooks(n);
+    return coil;
+}
+
+Coil DesignCoil(double inductance, const Wire& wire, double inner_diameter, double length,
+                double load) {
+    CheckPositive(inductance, "the inductance");
+    CheckPositive(wire.insulated, "the insulated diameter");
+    CheckPositive(inner_diameter, "the inner diameter");
+    CheckPositive(length, "the winding length");
+    const double fit = std::floor(length / wire.insulated * (1 + 1e-12));
+    const int per_layer = fit > kMaxTurns ? kMaxTurns : int(fit);
+    if (per_layer < 1) throw std::invalid_argument("the winding length holds no turn of this wire");
+    const auto too_many = std::invalid_argument("the coil would need more than " +
+                                                std::to_string(kMaxTurns) + " turns");
+    // The inductance grows with every turn. Find the first count whose value
+    // reaches the target by bisection, first by Wheeler's formula (cheap) and
+    // then by the exact sum, starting from Wheeler's count; then take it or
+    // the one before, whichever is nearer.
+    auto first_reaching = [&](auto&& inductance_of, int lo, int hi) {
+        // inductance_of(lo) < target (or lo == 0), inductance_of(hi) >= target
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            (inductance_of(mid) < inductance ? lo : hi) = mid;
+        }
+        return hi;
+    };
+    auto wheeler = [&](int n) { return WheelerInductance({wire, inner_diameter, n, per_layer}); };
+    auto exact = [&](int n) { return ExactInductance({wire, inner_diameter, n, per_layer}); };
+    if (wheeler(kMaxTurns) < inductance * 0.8) throw too_many;
+    const int guess = first_reaching(wheeler, 0, kMaxTurns);
+    int lo = guess, hi = guess;
+    while (lo > 0 && exact(lo) >= inductance) lo = lo * 4 / 5;
+    while (exact(hi) < inductance) {
+        if (hi >= kMaxTurns) throw too_many;
+        lo = hi;
+        hi = std::min(kMaxTurns, hi + std::max(1, hi / 4));
+    }
+    hi = first_reaching(exact, lo, hi);
+    lo = hi - 1;
+    int n = hi;
+    if (lo >= 1 &&
+        std::fabs(std::log(exact(lo) / inductance)) < std::fabs(std::log(exact(hi) / inductance)))
+        n = lo;
+    return Analyse({wire, inner_diameter, n, per_layer}, load);
+}
+
+}  // namespace kordax::design

@@ -1,0 +1,93 @@
+#include "design/load.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace kordax::design {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586476925286766559;
+
+bool Positive(double x) {
+    return std::isfinite(x) && x > 0;
+}
+
+struct Motional {
+    double res, lces, cmes;
+};
+
+Motional MotionalOf(const VoiceCoil& c) {
+    return {c.re * c.qms / c.qes, c.re / (kTwoPi * c.fs * c.qes), c.qes / (kTwoPi * c.fs * c.re)};
+}
+
+}  // namespace
+
+void Check(const VoiceCoil& coil) {
+    if (!Positive(coil.re)) throw std::invalid_argument("voice coil: Re must be positive");
+    if (!std::isfinite(coil.le) || coil.le < 0)
+        throw std::invalid_argument("voice coil: Le must not be negative");
+    if (coil.fs == 0) return;
+    if (!Positive(coil.fs)) throw std::invalid_argument("voice coil: Fs must be positive");
+    if (!Positive(coil.qes)) throw std::invalid_argument("voice coil: Qes must be positive");
+    if (!Positive(coil.qms)) throw std::invalid_argument("voice coil: Qms must be positive");
+}
+
+std::complex<double> ImpedanceAt(const VoiceCoil& coil, double hz) {
+    const double w = kTwoPi * hz;
+    std::complex<double> z(coil.re, w * coil.le);
+    if (coil.HasResonance()) {
+        const Motional m = MotionalOf(coil);
+        z += 1.0 / std::complex<double>(1 / m.res, w * m.cmes - 1 / (w * m.lces));
+    }
+    return z;
+}
+
+const char* Name(LoadKind kind) {
+    switch (kind) {
+        case LoadKind::Resistor:
+            return "resistor";
+        case LoadKind::VoiceCoil:
+            return "voice-coil";
+        case LoadKind::Measured:
+            return "measured";
+    }
+    return "";
+}
+
+void AddLoad(Network& network, int a, int b, const Load& load,
+             std::shared_ptr<const Measurement> measured, std::string_view name) {
+    const std::string n(name);
+    switch (load.kind) {
+        case LoadKind::Resistor:
+            if (!Positive(load.ohms)) throw std::invalid_argument(n + ": load must be positive");
+            network.AddResistor(a, b, load.ohms, n);
+            return;
+        case LoadKind::VoiceCoil: {
+            const VoiceCoil& c = load.coil;
+            Check(c);
+            const int mid = c.HasResonance() ? network.AddNode() : b;
+            if (c.le > 0)
+                network.AddInductor(a, mid, c.le, c.re, n + "Le");
+            else
+                network.AddResistor(a, mid, c.re, n + "Re");
+            if (c.HasResonance()) {
+                const Motional m = MotionalOf(c);
+                network.AddResistor(mid, b, m.res, n + "Res");
+                network.AddInductor(mid, b, m.lces, 0.0, n + "Lces");
+                network.AddCapacitor(mid, b, m.cmes, n + "Cmes");
+            }
+            return;
+        }
+        case LoadKind::Measured: {
+            if (!measured || measured->Kind() != MeasurementKind::Impedance)
+                throw std::invalid_argument(n + ": measured load without its impedance");
+            network.AddLoad(
+                a, b, [m = std::move(measured)](double hz) { return m->At(hz); }, n);
+            return;
+        }
+    }
+}
+
+}  // namespace kordax::design

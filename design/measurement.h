@@ -1,0 +1,83 @@
+// Measured impedance (.zma: hertz, ohms, degrees) and response (.frd: hertz,
+// dB, degrees) files, as measurement programs write them.
+//
+// A file is text, one point a line (lines end in LF, CR LF or CR), its
+// three numbers separated by blanks, tabs, commas or semicolons. Empty lines
+// and comment lines (starting with '*', '#', ';', '\'' or "//") are skipped
+// anywhere; lines of text before the first point are taken as a header.
+// Frequencies must increase from line to line. Anything else, a line of text
+// among the points, a missing or extra number, a frequency that does not
+// increase, a negative impedance, a level beyond ±300 dB, is an error that
+// names the line.
+//
+// Between its points a measurement is interpolated linearly in log frequency:
+// ohms (or dB) and the unwrapped phase. Outside its range it keeps the value
+// of its first or last point.
+
+#pragma once
+
+#include <complex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kordax::design {
+
+enum class MeasurementKind { Impedance, Response };
+
+// A malformed file. what() is "NAME:LINE: what is wrong"; line() is 0 for an
+// error of the whole file (no points, cannot be read).
+class MeasurementError : public std::runtime_error {
+  public:
+    MeasurementError(const std::string& message, int line)
+        : std::runtime_error(message), line_(line) {}
+    int line() const { return line_; }
+
+  private:
+    int line_;
+};
+
+struct MeasurementPoint {
+    double hz;
+    double level;    // ohms for an impedance, dB for a response
+    double degrees;  // as in the file
+
+    bool operator==(const MeasurementPoint&) const = default;
+};
+
+class Measurement {
+  public:
+    Measurement() = default;
+    // Throws std::invalid_argument unless there are at least two points of
+    // increasing, finite, positive frequency and finite values (ohms >= 0).
+    Measurement(MeasurementKind kind, std::vector<MeasurementPoint> points);
+
+    MeasurementKind Kind() const { return kind_; }
+    const std::vector<MeasurementPoint>& Points() const { return points_; }
+    double FirstHz() const { return points_.front().hz; }
+    double LastHz() const { return points_.back().hz; }
+
+    // The interpolated value at hz as a complex number: the impedance in
+    // ohms, or the response as a pressure ratio (10^(dB/20) at its phase).
+    std::complex<double> At(double hz) const;
+
+  private:
+    MeasurementKind kind_ = MeasurementKind::Impedance;
+    std::vector<MeasurementPoint> points_;
+    std::vector<double> log_hz_;     // ln of each frequency
+    std::vector<double> unwrapped_;  // phase in radians, without 360-degree jumps
+};
+
+// Reads a measurement from text; `name` (the file's name) starts each error.
+Measurement ParseMeasurement(std::string_view text, MeasurementKind kind, std::string_view name);
+
+// Reads a measurement file; the kind follows from the caller, not the file's
+// extension. Throws MeasurementError.
+Measurement ReadMeasurement(const std::string& path, MeasurementKind kind);
+
+// Writes a measurement in the same text form, with a header of comment lines
+// (each given line gets a "* " in front).
+std::string FormatMeasurement(const Measurement& m, const std::vector<std::string>& header);
+
+}  // namespace kordax::design

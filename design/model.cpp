@@ -1,0 +1,418 @@
+// The design file is JSON:
+//
+//   {
+//     "format": "kordax-design",
+//     "version": 1,
+//     "name": "Two-way",
+//     "ways": [
+//       {
+//         "name": "woofer",
+//         "filter": { "type": "low-pass", "order": 4, "alignment": "linkwitz-riley",
+//                     "f1": 2500, "f2": 0, "ohms": 8 },
+//         "load": { "type": "measured", "ohms": 8, "file": "woofer.zma",
+//                   "re": 5.6, "le": 0.00092, "fs": 38, "qes": 0.42, "qms": 3.1 },
+//         "response": "woofer.frd",
+//         "zobel": true, "zobel_k": 1.25,
+//         "notch": false,
+//         "lpad_db": 0,
+//         "inverted": false,
+//         "parts": { "values": "standard-with-coil-resistance", "series": "E12", "wire_mm": 1.0 }
+//       }
+//     ]
+//   }
+//
+// Values are numbers in SI units. Every key but "version" and "ways" may be
+// left out (it then has its default); a key that is not known, a value of the
+// wrong type and a version newer than this program's are errors.
+
+#include "design/model.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace kordax::design {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool Positive(double x) {
+    return std::isfinite(x) && x > 0;
+}
+
+constexpr FilterType kFilterTypes[] = {FilterType::LowPass, FilterType::HighPass,
+                                       FilterType::BandPass, FilterType::SeriesBandPass};
+constexpr Alignment kAlignments[] = {Alignment::Butterworth, Alignment::LinkwitzRiley,
+                                     Alignment::Bessel, Alignment::Chebyshev};
+constexpr LoadKind kLoadKinds[] = {LoadKind::Resistor, LoadKind::VoiceCoil, LoadKind::Measured};
+constexpr ESeries kSeries[] = {ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96};
+constexpr PartValues kPartValues[] = {PartValues::Exact, PartValues::Standard,
+                                      PartValues::StandardWithCoilResistance};
+
+std::string WayProblem(const Way& way) {
+    const Filter& f = way.filter;
+    if (!Positive(f.f1)) return "the corner frequency must be positive";
+    if (!Positive(f.ohms)) return "the filter's impedance must be positive";
+    const bool band = f.type == FilterType::BandPass || f.type == FilterType::SeriesBandPass;
+    if (band && !(Positive(f.f2) && f.f2 > f.f1))
+        return "the upper corner must be above the lower one";
+    if (f.type != FilterType::SeriesBandPass && !Exists(f.order, f.alignment))
+        return "there is no " + std::string(Name(f.alignment)) + " filter of order " +
+               std::to_string(f.order);
+
+    const Load& load = way.load;
+    if (load.kind == LoadKind::Resistor && !Positive(load.ohms))
+        return "the load resistor must be positive";
+    if (load.kind == LoadKind::Measured && load.file.empty())
+        return "a measured load needs its impedance file";
+    const bool coil_used = load.kind == LoadKind::VoiceCoil || way.zobel || way.notch;
+    if (coil_used) {
+        try {
+            Check(load.coil);
+        } catch (const std::invalid_argument& e) {
+            return e.what();
+        }
+    }
+    if (way.zobel) {
+        if (!Positive(way.zobel_k)) return "the Zobel's k must be positive";
+        if (!(load.coil.le > 0)) return "a Zobel needs the voice coil's Le";
+    }
+    if (way.notch && !load.coil.HasResonance())
+        return "a notch needs the voice coil's Fs, Qes and Qms";
+    if (!std::isfinite(way.lpad_db) || way.lpad_db < 0 || way.lpad_db > 40)
+        return "the L-pad must be 0 to 40 dB";
+    const Parts& p = way.parts;
+    if (!Positive(p.wire_mm)) return "the wire diameter must be positive";
+    return "";
+}
+
+// Reading: each accessor checks its value's type and names its key.
+class Reader {
+  public:
+    Reader(const Json& object, std::string path) : object_(object), path_(std::move(path)) {
+        if (!object_.is_object()) Fail(path_, "expected an object");
+    }
+    ~Reader() = default;
+
+    [[noreturn]] static void Fail(const std::string& key, const std::string& what) {
+        throw DesignFileError(key.empty() ? what : key + ": " + what);
+    }
+
+    std::string Key(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
+    const Json* Find(const char* key) {
+        seen_.push_back(key);
+        const auto it = object_.find(key);
+        return it == object_.end() ? nullptr : &*it;
+    }
+    void Number(const char* key, double* out) {
+        if (const Json* v = Find(key)) {
+            if (!v->is_number()) Fail(Key(key), "expected a number");
+            *out = v->get<double>();
+            if (!std::isfinite(*out)) Fail(Key(key), "the number is too large");
+        }
+    }
+    void Integer(const char* key, int* out) {
+        if (const Json* v = Find(key)) {
+            if (!v->is_number_integer() || v->get<long long>() < -1000000 ||
+                v->get<long long>() > 1000000)
+                Fail(Key(key), "expected a whole number");
+            *out = v->get<int>();
+        }
+    }
+    void Bool(const char* key, bool* out) {
+        if (const Json* v = Find(key)) {
+            if (!v->is_boolean()) Fail(Key(key), "expected true or false");
+            *out = v->get<bool>();
+        }
+    }
+    void String(const char* key, std::string* out) {
+        if (const Json* v = Find(key)) {
+            if (!v->is_string()) Fail(Key(key), "expected a string");
+            *out = v->get<std::string>();
+        }
+    }
+    template <class E, std::size_t N>
+    void Choice(const char* key, const E (&values)[N], E* out) {
+        std::string text;
+        if (Find(key) == nullptr) return;
+        String(key, &text);
+        std::string names;
+        for (E value : values) {
+            if (text == Name(value)) {
+                *out = value;
+                return;
+            }
+            names.append(names.empty() ? "" : ", ").append(Name(value));
+        }
+        Fail(Key(key), "'" + text + "' is none of " + names);
+    }
+    // Every key of the object must have been asked for.
+    void Done() const {
+        for (const auto& [key, value] : object_.items()) {
+            if (std::find(seen_.begin(), seen_.end(), key) == seen_.end())
+                Fail(Key(key.c_str()), "unknown key");
+        }
+    }
+
+  private:
+    const Json& object_;
+    std::string path_;
+    std::vector<std::string> seen_;
+};
+
+Way ReadWay(const Json& json, const std::string& path) {
+    Way way;
+    Reader r(json, path);
+    r.String("name", &way.name);
+    const Json* filter = r.Find("filter");
+    if (filter == nullptr) Reader::Fail(r.Key("filter"), "missing");
+    {
+        Reader f(*filter, r.Key("filter"));
+        f.Choice("type", kFilterTypes, &way.filter.type);
+        f.Integer("order", &way.filter.order);
+        f.Choice("alignment", kAlignments, &way.filter.alignment);
+        f.Number("f1", &way.filter.f1);
+        f.Number("f2", &way.filter.f2);
+        f.Number("ohms", &way.filter.ohms);
+        f.Done();
+    }
+    if (const Json* load = r.Find("load")) {
+        Reader l(*load, r.Key("load"));
+        l.Choice("type", kLoadKinds, &way.load.kind);
+        l.Number("ohms", &way.load.ohms);
+        l.String("file", &way.load.file);
+        l.Number("re", &way.load.coil.re);
+        l.Number("le", &way.load.coil.le);
+        l.Number("fs", &way.load.coil.fs);
+        l.Number("qes", &way.load.coil.qes);
+        l.Number("qms", &way.load.coil.qms);
+        l.Done();
+    }
+    r.String("response", &way.response_file);
+    r.Bool("zobel", &way.zobel);
+    r.Number("zobel_k", &way.zobel_k);
+    r.Bool("notch", &way.notch);
+    r.Number("lpad_db", &way.lpad_db);
+    r.Bool("inverted", &way.inverted);
+    if (const Json* parts = r.Find("parts")) {
+        Reader p(*parts, r.Key("parts"));
+        p.Choice("values", kPartValues, &way.parts.values);
+        p.Choice("series", kSeries, &way.parts.series);
+        p.Number("wire_mm", &way.parts.wire_mm);
+        p.Done();
+    }
+    r.Done();
+    return way;
+}
+
+Design ReadDesign(const Json& json) {
+    Design design;
+    Reader r(json, "");
+    std::string format = "kordax-design";
+    r.String("format", &format);
+    if (format != "kordax-design") Reader::Fail("format", "not a Kordax design ('" + format + "')");
+    const Json* version = r.Find("version");
+    if (version == nullptr) Reader::Fail("version", "missing");
+    if (!version->is_number_integer() || version->get<long long>() < 1)
+        Reader::Fail("version", "expected a whole number from 1");
+    if (version->get<long long>() > kDesignFileVersion)
+        throw DesignFileError("written by a newer Kordax (design file version " +
+                              std::to_string(version->get<long long>()) +
+                              "; this one reads version " + std::to_string(kDesignFileVersion) +
+                              " and older)");
+    r.String("name", &design.name);
+    const Json* ways = r.Find("ways");
+    if (ways == nullptr) Reader::Fail("ways", "missing");
+    if (!ways->is_array()) Reader::Fail("ways", "expected a list of ways");
+    if (ways->empty() || ways->size() > 3) Reader::Fail("ways", "a design has 1 to 3 ways");
+    for (std::size_t i = 0; i < ways->size(); ++i)
+        design.ways.push_back(ReadWay((*ways)[i], "ways[" + std::to_string(i) + "]"));
+    r.Done();
+    return design;
+}
+
+Json WriteWay(const Way& way) {
+    const Filter& f = way.filter;
+    const Load& l = way.load;
+    return Json{
+        {"name", way.name},
+        {"filter",
+         {{"type", Name(f.type)},
+          {"order", f.order},
+          {"alignment", Name(f.alignment)},
+          {"f1", f.f1},
+          {"f2", f.f2},
+          {"ohms", f.ohms}}},
+        {"load",
+         {{"type", Name(l.kind)},
+          {"ohms", l.ohms},
+          {"file", l.file},
+          {"re", l.coil.re},
+          {"le", l.coil.le},
+          {"fs", l.coil.fs},
+          {"qes", l.coil.qes},
+          {"qms", l.coil.qms}}},
+        {"response", way.response_file},
+        {"zobel", way.zobel},
+        {"zobel_k", way.zobel_k},
+        {"notch", way.notch},
+        {"lpad_db", way.lpad_db},
+        {"inverted", way.inverted},
+        {"parts",
+         {{"values", Name(way.parts.values)},
+          {"series", Name(way.parts.series)},
+          {"wire_mm", way.parts.wire_mm}}},
+    };
+}
+
+// The line of a byte offset in text, counting from 1.
+std::size_t LineOf(std::string_view text, std::size_t byte) {
+    byte = std::min(byte, text.size());
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + byte, '\n'));
+}
+
+}  // namespace
+
+const char* Name(FilterType type) {
+    switch (type) {
+        case FilterType::LowPass:
+            return "low-pass";
+        case FilterType::HighPass:
+            return "high-pass";
+        case FilterType::BandPass:
+            return "band-pass";
+        case FilterType::SeriesBandPass:
+            return "series-band-pass";
+    }
+    return "";
+}
+
+const char* Name(PartValues values) {
+    switch (values) {
+        case PartValues::Exact:
+            return "exact";
+        case PartValues::Standard:
+            return "standard";
+        case PartValues::StandardWithCoilResistance:
+            return "standard-with-coil-resistance";
+    }
+    return "";
+}
+
+std::string Problem(const Design& design) {
+    if (design.ways.empty() || design.ways.size() > 3) return "a design has 1 to 3 ways";
+    for (std::size_t i = 0; i < design.ways.size(); ++i) {
+        const std::string problem = WayProblem(design.ways[i]);
+        if (problem.empty()) continue;
+        std::string way = "way " + std::to_string(i + 1);
+        if (!design.ways[i].name.empty()) way += " (" + design.ways[i].name + ")";
+        return way + ": " + problem;
+    }
+    return "";
+}
+
+Design ParseDesign(std::string_view text, std::string_view name) {
+    const std::string file(name);
+    Json json;
+    try {
+        json = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& e) {
+        // nlohmann's message names the byte; ours names the line.
+        std::string what = e.what();
+        const std::size_t colon = what.rfind(": ");
+        if (colon != std::string::npos) what = what.substr(colon + 2);
+        throw DesignFileError(file + ":" + std::to_string(LineOf(text, e.byte)) +
+                              ": not valid JSON: " + what);
+    } catch (const Json::exception& e) {
+        // A number too large for a double, say.
+        std::string what = e.what();
+        const std::size_t bracket = what.find("] ");
+        if (bracket != std::string::npos) what = what.substr(bracket + 2);
+        throw DesignFileError(file + ": not valid JSON: " + what);
+    }
+    Design design;
+    try {
+        design = ReadDesign(json);
+    } catch (const DesignFileError& e) {
+        throw DesignFileError(file + ": " + e.what());
+    }
+    return design;
+}
+
+Design LoadDesign(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw DesignFileError(path + ": cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw DesignFileError(path + ": cannot read the file");
+    return ParseDesign(text.str(), path);
+}
+
+std::string FormatDesign(const Design& design) {
+    Json ways = Json::array();
+    for (const Way& way : design.ways) ways.push_back(WriteWay(way));
+    const Json json = {{"format", "kordax-design"},
+                       {"version", kDesignFileVersion},
+                       {"name", design.name},
+                       {"ways", ways}};
+    return json.dump(2) + "\n";
+}
+
+void SaveFileAtomically(const std::string& path, std::string_view text) {
+    namespace fs = std::filesystem;
+    const auto fail = [&](const std::string& what) {
+        return DesignFileError(path + ": " + what + " (" + std::strerror(errno) + ")");
+    };
+    // A hidden name beside the file, in the same folder (rename works only
+    // within one file system).
+    std::string hidden = ".";
+    hidden += fs::path(path).filename().string();
+    hidden += ".XXXXXX";
+    std::string temp = (fs::path(path).parent_path() / hidden).string();
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) throw fail("cannot create a temporary file beside it");
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const DesignFileError error = fail("cannot write");
+            close(fd);
+            unlink(temp.c_str());
+            throw error;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    // Readable by others as a file written by open(2) would be.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    if (fsync(fd) != 0 || close(fd) != 0) {
+        const DesignFileError error = fail("cannot write");
+        unlink(temp.c_str());
+        throw error;
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        const DesignFileError error = fail("cannot replace the file");
+        unlink(temp.c_str());
+        throw error;
+    }
+}
+
+void SaveDesign(const Design& design, const std::string& path) {
+    SaveFileAtomically(path, FormatDesign(design));
+}
+
+}  // namespace kordax::design

@@ -1,0 +1,310 @@
+#include "design/response.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "design/coil.h"
+#include "design/impedance.h"
+#include "design/load.h"
+#include "design/netlist.h"
+#include "design/parts.h"
+
+namespace kordax::design {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846264338327950288;
+
+Ladder FilterLadder(const Filter& f) {
+    switch (f.type) {
+        case FilterType::LowPass:
+            return Synthesise(Pass::Low, f.order, f.alignment, f.f1, f.ohms);
+        case FilterType::HighPass:
+            return Synthesise(Pass::High, f.order, f.alignment, f.f1, f.ohms);
+        case FilterType::BandPass:
+            return BandPass(f.order, f.alignment, f.f1, f.f2, f.ohms);
+        case FilterType::SeriesBandPass:
+            return SeriesBandPass(f.f1, f.f2, f.ohms);
+    }
+    return {};
+}
+
+std::string WayName(const Design& design, std::size_t i) {
+    const std::string& name = design.ways[i].name;
+    return name.empty() ? "way" + std::to_string(i + 1) : name;
+}
+
+// The DC resistance of the coil of Brooks's shape for the inductance, wound
+// of copper wire of the bare diameter in millimetres (enamel grade 2).
+// Designing a coil sums the mutual inductances of all its turns, which costs
+// more than the whole analysis; a design has only a few coils, so their
+// resistances are kept for the next response (a window redraws it on every
+// key the user types).
+double CoilResistance(double henries, double wire_mm) {
+    static std::mutex mutex;
+    static std::map<std::pair<double, double>, double> known;
+    const std::pair key(henries, wire_mm);
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = known.find(key); it != known.end()) return it->second;
+    }
+    const double ohms = DesignBrooksCoil(henries, MakeWire(wire_mm / 1000)).resistance;
+    const std::lock_guard lock(mutex);
+    if (known.size() >= 1024) known.clear();
+    known.emplace(key, ohms);
+    return ohms;
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line end.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+// Text for a SPICE comment line: no line ends in it.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    return text;
+}
+
+double Decibels(Complex h) {
+    return 20 * std::log10(std::abs(h));
+}
+double Degrees(Complex h) {
+    return std::arg(h) * (180 / kPi);
+}
+
+}  // namespace
+
+std::vector<WayFiles> LoadFiles(const Design& design, const std::string& folder) {
+    namespace fs = std::filesystem;
+    const auto path = [&](const std::string& name) {
+        const fs::path p(name);
+        return (p.is_absolute() || folder.empty() ? p : fs::path(folder) / p).string();
+    };
+    std::vector<WayFiles> files;
+    for (const Way& way : design.ways) {
+        WayFiles f;
+        if (way.load.kind == LoadKind::Measured && !way.load.file.empty())
+            f.impedance = std::make_shared<const Measurement>(
+                ReadMeasurement(path(way.load.file), MeasurementKind::Impedance));
+        if (!way.response_file.empty())
+            f.response = std::make_shared<const Measurement>(
+                ReadMeasurement(path(way.response_file), MeasurementKind::Response));
+        files.push_back(std::move(f));
+    }
+    return files;
+}
+
+WayCircuit BuildWay(const Way& way, const WayFiles& files) {
+    Design one;
+    one.ways = {way};
+    if (const std::string problem = Problem(one); !problem.empty())
+        throw std::invalid_argument(problem.substr(problem.find(": ") + 2));
+    if (!way.response_file.empty() && !files.response)
+        throw std::invalid_argument("the response file " + way.response_file + " is not read");
+
+    // The parts as bought: each value snapped to its series when the way
+    // asks for standard values, each coil with the resistance of its wire.
+    const bool bought = way.parts.values != PartValues::Exact;
+    const auto buy = [&](double value) {
+        return bought ? Nearest(value, way.parts.series).value : value;
+    };
+    const auto wire = [&](double henries) {
+        return way.parts.values == PartValues::StandardWithCoilResistance
+                   ? CoilResistance(henries, way.parts.wire_mm)
+                   : 0.0;
+    };
+
+    WayCircuit c;
+    c.filter = FilterLadder(way.filter);
+    for (LadderPart& part : c.filter) part.value = buy(part.value);
+    Network& net = c.network;
+    int node = net.AddLadder(c.filter, Network::kInput,
+                             [&](const LadderPart& part) { return wire(part.value); });
+    const VoiceCoil& coil = way.load.coil;
+    if (way.lpad_db > 0) {
+        const LPad pad = DesignLPad(way.lpad_db, way.filter.ohms);
+        const int d = net.AddNode();
+        net.AddResistor(node, d, buy(pad.rs), "Rs");
+        net.AddResistor(d, Network::kReturn, buy(pad.rp), "Rp");
+        node = d;
+    }
+    c.driver = node;
+    if (way.zobel) {
+        const Zobel z = DesignZobel(coil.re, coil.le, way.zobel_k);
+        const int x = net.AddNode();
+        net.AddResistor(node, x, buy(z.r), "Rz");
+        net.AddCapacitor(x, Network::kReturn, buy(z.c), "Cz");
+    }
+    if (way.notch) {
+        const Notch n = DesignNotch(coil.re, coil.fs, coil.qes, coil.qms);
+        const int x = net.AddNode(), y = net.AddNode();
+        const double ln = buy(n.l);
+        net.AddResistor(node, x, buy(n.r), "Rn");
+        net.AddInductor(x, y, ln, wire(ln), "Ln");
+        net.AddCapacitor(y, Network::kReturn, buy(n.c), "Cn");
+    }
+    AddLoad(net, node, Network::kReturn, way.load, files.impedance, "driver");
+    return c;
+}
+
+std::vector<double> LogFrequencies(double from, double to, int count) {
+    if (!(std::isfinite(from) && from > 0 && std::isfinite(to) && to > from))
+        throw std::invalid_argument("frequencies: need 0 < from < to");
+    if (count < 2 || count > 1000000)
+        throw std::invalid_argument("frequencies: the count must be 2 to 1000000");
+    std::vector<double> hz(static_cast<std::size_t>(count));
+    const double step = std::log(to / from) / (count - 1);
+    for (int i = 0; i < count; ++i) hz[static_cast<std::size_t>(i)] = from * std::exp(step * i);
+    hz.back() = to;
+    return hz;
+}
+
+Response Compute(const Design& design, std::span<const WayFiles> files,
+                 std::span<const double> hz) {
+    if (const std::string problem = Problem(design); !problem.empty())
+        throw std::invalid_argument(problem);
+    if (files.size() != design.ways.size())
+        throw std::invalid_argument("the files of each way are needed");
+    Response r;
+    r.hz.assign(hz.begin(), hz.end());
+    r.sum.assign(hz.size(), Complex{});
+    std::vector<Complex> admittance(hz.size());
+    for (std::size_t w = 0; w < design.ways.size(); ++w) {
+        const Way& way = design.ways[w];
+        WayCircuit c;
+        try {
+            c = BuildWay(way, files[w]);
+        } catch (const std::invalid_argument& e) {
+            throw std::invalid_argument("way " + std::to_string(w + 1) + " (" + WayName(design, w) +
+                                        "): " + e.what());
+        }
+        WayResponse out;
+        out.transfer.reserve(hz.size());
+        out.acoustic.reserve(hz.size());
+        out.impedance.reserve(hz.size());
+        for (std::size_t i = 0; i < hz.size(); ++i) {
+            const Network::Solution s = c.network.Solve(hz[i]);
+            const Complex h = s.voltage[static_cast<std::size_t>(c.driver)];
+            Complex p = files[w].response ? h * files[w].response->At(hz[i]) : h;
+            if (way.inverted) p = -p;
+            out.transfer.push_back(h);
+            out.acoustic.push_back(p);
+            out.impedance.push_back(s.InputImpedance());
+            r.sum[i] += p;
+            admittance[i] += s.current;
+        }
+        r.ways.push_back(std::move(out));
+    }
+    r.impedance.reserve(hz.size());
+    for (const Complex y : admittance) r.impedance.push_back(1.0 / y);
+    return r;
+}
+
+std::string FormatCsv(const Design& design, const Response& r) {
+    std::string out = "hz";
+    for (std::size_t w = 0; w < r.ways.size(); ++w) {
+        const std::string n = WayName(design, w);
+        for (const char* column : {" transfer dB", " transfer deg", " response dB", " response deg",
+                                   " impedance ohm", " impedance deg"})
+            out.append(",").append(CsvField(n + column));
+    }
+    out += ",sum dB,sum deg,impedance ohm,impedance deg\n";
+    char cell[40];
+    const auto add = [&](double x) {
+        std::snprintf(cell, sizeof cell, ",%.10g", x);
+        out += cell;
+    };
+    for (std::size_t i = 0; i < r.hz.size(); ++i) {
+        std::snprintf(cell, sizeof cell, "%.10g", r.hz[i]);
+        out += cell;
+        for (const WayResponse& w : r.ways) {
+            add(Decibels(w.transfer[i]));
+            add(Degrees(w.transfer[i]));
+            add(Decibels(w.acoustic[i]));
+            add(Degrees(w.acoustic[i]));
+            add(std::abs(w.impedance[i]));
+            add(Degrees(w.impedance[i]));
+        }
+        add(Decibels(r.sum[i]));
+        add(Degrees(r.sum[i]));
+        add(std::abs(r.impedance[i]));
+        add(Degrees(r.impedance[i]));
+        out += '\n';
+    }
+    return out;
+}
+
+std::string FormatJson(const Design& design, const Response& r) {
+    using Json = nlohmann::ordered_json;
+    const auto db = [](const std::vector<Complex>& v) {
+        Json a = Json::array();
+        for (const Complex x : v) a.push_back(Decibels(x));
+        return a;
+    };
+    const auto ohms = [](const std::vector<Complex>& v) {
+        Json a = Json::array();
+        for (const Complex x : v) a.push_back(std::abs(x));
+        return a;
+    };
+    const auto deg = [](const std::vector<Complex>& v) {
+        Json a = Json::array();
+        for (const Complex x : v) a.push_back(Degrees(x));
+        return a;
+    };
+    Json ways = Json::array();
+    for (std::size_t w = 0; w < r.ways.size(); ++w) {
+        const WayResponse& x = r.ways[w];
+        ways.push_back({{"name", WayName(design, w)},
+                        {"transfer_db", db(x.transfer)},
+                        {"transfer_deg", deg(x.transfer)},
+                        {"response_db", db(x.acoustic)},
+                        {"response_deg", deg(x.acoustic)},
+                        {"impedance_ohm", ohms(x.impedance)},
+                        {"impedance_deg", deg(x.impedance)}});
+    }
+    const Json json = {{"hz", r.hz},
+                       {"ways", ways},
+                       {"sum_db", db(r.sum)},
+                       {"sum_deg", deg(r.sum)},
+                       {"impedance_ohm", ohms(r.impedance)},
+                       {"impedance_deg", deg(r.impedance)}};
+    return json.dump(1) + "\n";
+}
+
+std::string DesignNetlist(const Design& design, std::span<const WayFiles> files,
+                          std::span<const double> hz, std::string_view data_file) {
+    if (const std::string problem = Problem(design); !problem.empty())
+        throw std::invalid_argument(problem);
+    std::vector<WayCircuit> ways;
+    for (std::size_t w = 0; w < design.ways.size(); ++w)
+        ways.push_back(BuildWay(design.ways[w], files[w]));
+    std::vector<SpiceProbe> probes;
+    for (const WayCircuit& c : ways) probes.push_back({&c.network, c.driver});
+    std::string title = "* Kordax crossover";
+    if (!design.name.empty()) title.append(": ").append(OneLine(design.name));
+    std::string netlist = SpiceNetlist(probes, hz, title, data_file);
+    std::string ways_note = "* ways:";
+    for (std::size_t w = 0; w < ways.size(); ++w)
+        ways_note.append(" ")
+            .append(std::to_string(w + 1))
+            .append(" = ")
+            .append(OneLine(WayName(design, w)));
+    return netlist.insert(netlist.find('\n') + 1, ways_note + "\n");
+}
+
+}  // namespace kordax::design

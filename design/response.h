@@ -1,0 +1,89 @@
+// The response of a design: for each way the voltage transfer from the
+// amplifier to the driver, the acoustic response and the input impedance;
+// for the whole design the summed acoustic response and the amplifier's load.
+//
+// A way's network runs from the amplifier through the filter's ladder, then
+// the L-pad's series resistor, to the driver's terminals; across them lie the
+// L-pad's shunt resistor, the Zobel (R and C in series), the notch (R, L and C
+// in series) and the load. The acoustic response is the transfer times the
+// driver's measured response (as a pressure ratio), or the transfer alone
+// when no response file is given (a driver flat at 0 dB), negated when the
+// way is inverted; the ways' acoustic responses add as complex numbers. The
+// ways hang in parallel on the amplifier, so their input admittances add.
+
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/filters.h"
+#include "design/measurement.h"
+#include "design/model.h"
+#include "design/network.h"
+
+namespace kordax::design {
+
+// The files a way names, read once: a window keeps them while the user edits
+// values, and reads them again only when a file name changes.
+struct WayFiles {
+    std::shared_ptr<const Measurement> impedance;  // for a measured load
+    std::shared_ptr<const Measurement> response;   // when the way has a response file
+};
+
+// Reads the files of every way; a relative name is taken from `folder`.
+// Throws MeasurementError naming the file and line.
+std::vector<WayFiles> LoadFiles(const Design& design, const std::string& folder);
+
+// A way as a network, with what went into it. The filter's elements carry
+// the ladder's names (L1, C1, ...; band-pass L1h ... L1l ...); the parts
+// beside the driver are Rs and Rp (the L-pad), Rz and Cz (the Zobel), Rn, Ln
+// and Cn (the notch); the load's elements have names starting with "driver".
+struct WayCircuit {
+    Network network;
+    int driver = 0;  // the node at the driver's plus terminal
+    Ladder filter;   // the filter's parts, as the response uses them
+};
+
+// Throws std::invalid_argument with Problem()'s message for a design that
+// has one, and when a measured load or response has no file data.
+WayCircuit BuildWay(const Way& way, const WayFiles& files);
+
+struct WayResponse {
+    std::vector<Complex> transfer;   // driver voltage per amplifier volt
+    std::vector<Complex> acoustic;   // see above; polarity applied
+    std::vector<Complex> impedance;  // the way's input impedance, ohms
+};
+
+struct Response {
+    std::vector<double> hz;
+    std::vector<WayResponse> ways;
+    std::vector<Complex> sum;        // the ways' acoustic responses added
+    std::vector<Complex> impedance;  // the amplifier's load, ohms
+};
+
+// count frequencies spaced evenly on a log scale from `from` to `to`, both
+// included (count >= 2, 0 < from < to). Throws std::invalid_argument.
+std::vector<double> LogFrequencies(double from, double to, int count);
+
+// files: one for each way, as LoadFiles gives them.
+Response Compute(const Design& design, std::span<const WayFiles> files, std::span<const double> hz);
+
+// The response as CSV: a header line, then one line per frequency: hertz,
+// then for each way its transfer (dB, degrees), acoustic response (dB,
+// degrees) and input impedance (ohms, degrees), then the sum (dB, degrees)
+// and the total impedance (ohms, degrees).
+std::string FormatCsv(const Design& design, const Response& response);
+
+// The same as JSON: {"hz": [...], "ways": [{"name", "transfer_db", ...}], "sum_db", ...}.
+std::string FormatJson(const Design& design, const Response& response);
+
+// The design's networks as one SPICE netlist (design/netlist.h): the probe of
+// each way is its driver's terminal, so ngspice's data file holds each way's
+// transfer and current at every frequency.
+std::string DesignNetlist(const Design& design, std::span<const WayFiles> files,
+                          std::span<const double> hz, std::string_view data_file);
+
+}  // namespace kordax::design

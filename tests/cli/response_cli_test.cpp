@@ -1,0 +1,204 @@
+// kordax-calc response: a design file or one way's options to CSV, JSON or a
+// SPICE netlist; --save; and the messages and exit status of wrong usage.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/cli/run_calc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kordax::testing::Result;
+using kordax::testing::RunCalc;
+using Args = std::vector<std::string>;
+
+std::string Examples() {
+    return KORDAX_EXAMPLES;
+}
+
+std::vector<std::vector<double>> Rows(const std::string& csv) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(csv);
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line)) {
+        std::vector<double> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(std::stod(cell));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+class ResponseCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kordax-response-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string File(const std::string& name, const std::string& text) const {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path) << text;
+        return path;
+    }
+    fs::path dir_;
+};
+
+TEST_F(ResponseCommand, OneWayFromOptions) {
+    // Butterworth is 3.01 dB down at its corner, Linkwitz-Riley 6.02 dB; a
+    // second-order low-pass is 90 degrees behind there.
+    const Result bw =
+        RunCalc({"response", "--type", "low-pass", "--alignment", "butterworth", "--f", "2kHz",
+                 "--ohms", "8ohm", "--from", "1k", "--to", "4k", "--points", "3"});
+    ASSERT_EQ(bw.status, 0) << bw.err;
+    EXPECT_EQ(bw.err, "");
+    EXPECT_EQ(bw.out.substr(0, bw.out.find('\n')),
+              "hz,way1 transfer dB,way1 transfer deg,way1 response dB,way1 response deg,way1 "
+              "impedance ohm,way1 impedance deg,sum dB,sum deg,impedance ohm,impedance deg");
+    const auto rows = Rows(bw.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NEAR(rows[1][0], 2000, 1e-6);
+    EXPECT_NEAR(rows[1][1], -3.0103, 1e-4);
+    EXPECT_NEAR(rows[1][2], -90, 1e-6);
+    EXPECT_NEAR(rows[1][7], -3.0103, 1e-4);  // one way: the sum is the way
+
+    const Result lr = RunCalc({"response", "--type", "high-pass", "--order", "4", "--f", "2k",
+                               "--from", "1k", "--to", "4k", "--points", "3", "--json"});
+    ASSERT_EQ(lr.status, 0) << lr.err;
+    const auto json = nlohmann::json::parse(lr.out);
+    EXPECT_NEAR(json["ways"][0]["transfer_db"][1].get<double>(), -6.0206, 1e-4);
+    EXPECT_EQ(json["hz"].size(), 3u);
+}
+
+TEST_F(ResponseCommand, DesignFileAndSave) {
+    const Result file = RunCalc({"response", Examples() + "/two-way.json", "--points", "7"});
+    ASSERT_EQ(file.status, 0) << file.err;
+    ASSERT_EQ(Rows(file.out).size(), 7u);
+    EXPECT_EQ(Rows(file.out)[0].size(), 17u);
+
+    // A way saved from options gives the same response from its file.
+    const std::string saved = (dir_ / "woofer.json").string();
+    const Args way = {"--type",   "low-pass", "--order", "2",        "--f",     "2.5k",
+                      "--re",     "6.4",      "--le",    "0.9mH",    "--zobel", "--parts",
+                      "standard", "--series", "E24",     "--points", "9"};
+    Args with_save = {"response"};
+    with_save.insert(with_save.end(), way.begin(), way.end());
+    const Result inline_run = RunCalc(with_save);
+    with_save.insert(with_save.end(), {"--save", saved});
+    ASSERT_EQ(RunCalc(with_save).status, 0);
+    const Result from_file = RunCalc({"response", saved, "--points", "9"});
+    ASSERT_EQ(from_file.status, 0) << from_file.err;
+    EXPECT_EQ(from_file.out, inline_run.out);
+
+    // A wire's plain number is millimetres, as with the coil command.
+    for (const std::string wire : {"1.2", "1.2mm", "0.0012m", "1200u"}) {
+        const std::string path = (dir_ / "wire.json").string();
+        ASSERT_EQ(RunCalc({"response", "--f", "2k", "--parts", "standard-with-coil-resistance",
+                           "--wire", wire, "--save", path})
+                      .status,
+                  0);
+        const auto json = nlohmann::json::parse(std::ifstream(path));
+        EXPECT_DOUBLE_EQ(json["ways"][0]["parts"]["wire_mm"].get<double>(), 1.2) << wire;
+    }
+
+    // A sum of a measured way and a bare one is warned of.
+    const Result mixed = RunCalc({"response", "--f", "2k", "--frd", Examples() + "/woofer.frd"});
+    EXPECT_EQ(mixed.status, 0);
+    EXPECT_EQ(mixed.err, "");  // one way: nothing to mix
+    const std::string half =
+        File("half.json", R"({"version": 1, "ways": [{"filter": {"f1": 2500}, "response": ")" +
+                              Examples() + R"(/woofer.frd"}, {"filter": {"type": "high-pass"}}]})");
+    const Result warned = RunCalc({"response", half, "--points", "3"});
+    EXPECT_EQ(warned.status, 0) << warned.err;
+    EXPECT_NE(warned.err.find("warning: not every way has a response file"), std::string::npos);
+
+    // Frequencies beyond a measurement's are warned of.
+    const std::string narrow = File("narrow.zma", "100 6 0\n1000 8 30\n");
+    const Result beyond = RunCalc({"response", "--f", "2k", "--zma", narrow, "--points", "3"});
+    EXPECT_EQ(beyond.status, 0) << beyond.err;
+    EXPECT_EQ(beyond.err, "kordax-calc response: warning: " + narrow +
+                              " covers 100 Hz to 1 kHz only; beyond that its end values are "
+                              "taken\n");
+
+    // Relative file names are taken from the design file's folder.
+    fs::copy_file(Examples() + "/woofer.zma", dir_ / "w.zma");
+    const std::string design =
+        File("measured.json", R"({"version": 1, "ways": [{"filter": {"f1": 2500},
+             "load": {"type": "measured", "file": "w.zma"}}]})");
+    EXPECT_EQ(RunCalc({"response", design, "--points", "3"}).status, 0);
+}
+
+TEST_F(ResponseCommand, SpiceNetlist) {
+    const Result r = RunCalc({"response", Examples() + "/two-way.json", "--points", "4", "--spice",
+                              "--spice-data", "out.data"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("* Kordax crossover: ", 0), 0u) << r.out.substr(0, 80);
+    EXPECT_NE(r.out.find("* ways: 1 = woofer 2 = tweeter\n"), std::string::npos);
+    EXPECT_NE(r.out.find("wrdata out.data v("), std::string::npos);
+    EXPECT_NE(r.out.find("alter "), std::string::npos);  // the measured loads
+    EXPECT_EQ(r.out.substr(r.out.size() - 18), "quit 0\n.endc\n.end\n");
+}
+
+TEST_F(ResponseCommand, WrongUsageNamesTheProblem) {
+    const std::string bad_zma = File("bad.zma", "10 6 0\n20 6 0\n30 x 0\n");
+    const std::string newer = File("newer.json", R"({"version": 7, "ways": []})");
+    const std::string lr3 =
+        File("lr3.json", R"({"version": 1, "ways": [{"name": "woofer", "filter": {"order": 3}}]})");
+    struct Case {
+        Args args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--f", "2.5x"}, "--f: '2.5x': unknown unit 'x' (a frequency takes Hz)"},
+        {{"--f", "2k", "--ohms", "8uF"}, "--ohms: "},
+        {{"--f", "2k", "--bogus"}, "unknown option '--bogus'"},
+        {{"--f"}, "--f: no value given"},
+        {{"--f", "1k", "--f", "2k"}, "--f: given twice"},
+        {{"--f", "1k", "--type", "notch"}, "--type: 'notch' is none of low-pass, high-pass"},
+        {{"--f", "1k", "--order", "5"}, "--order: '5' is not 1, 2, 3 or 4"},
+        {{"--f", "1k", "--order", "3"}, "there is no linkwitz-riley filter of order 3"},
+        {{"--f", "1k", "--series", "E10"}, "--series: 'E10' is none of E6"},
+        {{"--f", "1k", "--notch", "--re", "6"}, "a notch needs the voice coil's Fs, Qes and Qms"},
+        {{"--f", "1k", "--points", "1"}, "--points: '1' is not a whole number from 2"},
+        {{"--f", "1k", "--from", "2k", "--to", "1k"}, "frequencies: need 0 < from < to"},
+        {{"--f", "1k", "--zma", bad_zma}, bad_zma + ":3: 'x' is not a number"},
+        {{"--f", "1k", "--frd", "/nonexistent.frd"}, "/nonexistent.frd: cannot open the file"},
+        {{"--type", "low-pass"}, "no corner frequency given (--f)"},
+        {{}, "no design file and no way given"},
+        {{newer}, "written by a newer Kordax (design file version 7"},
+        {{lr3}, lr3 + ": way 1 (woofer): there is no linkwitz-riley filter of order 3"},
+        {{lr3, "--f", "1k"}, "a design file and the options of a way (--f) cannot both be given"},
+        {{"/nonexistent.json"}, "/nonexistent.json: cannot open the file"},
+    };
+    for (const Case& c : cases) {
+        Args args = {"response"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Result r = RunCalc(args);
+        EXPECT_EQ(r.status, 2) << c.says;
+        EXPECT_EQ(r.out, "") << c.says;
+        EXPECT_EQ(r.err.rfind("kordax-calc response: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("\nusage: kordax-calc response"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(ResponseCommand, Help) {
+    const Result r = RunCalc({"response", "--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("usage: kordax-calc response DESIGN.json", 0), 0u);
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace

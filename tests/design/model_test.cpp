@@ -1,0 +1,221 @@
+// The design model's JSON file: round trip, refusal of newer versions and of
+// malformed files, the problems a design can have, and the atomic save.
+#include "design/model.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace kordax::design {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every field away from its default.
+Design Unusual() {
+    Design d;
+    d.name = "Three-way \"test\" ünïcode";
+    Way w;
+    w.name = "woofer";
+    w.filter = {FilterType::LowPass, 3, Alignment::Butterworth, 312.5, 0, 6.2};
+    w.load.kind = LoadKind::VoiceCoil;
+    w.load.coil = {5.6, 0.92e-3, 38.5, 0.42, 3.1};
+    w.zobel = true;
+    w.zobel_k = 1.0;
+    w.notch = true;
+    w.parts = {PartValues::StandardWithCoilResistance, ESeries::E24, 1.25};
+    Way m;
+    m.name = "mid";
+    m.filter = {FilterType::BandPass, 2, Alignment::Bessel, 312.5, 3100, 8};
+    m.load = {LoadKind::Measured, 8, {6.1, 0.4e-3, 0, 0, 0}, "../measured/mid.zma"};
+    m.response_file = "mid.frd";
+    m.inverted = true;
+    m.parts.values = PartValues::Standard;
+    Way t;
+    t.name = "tweeter";
+    t.filter = {FilterType::SeriesBandPass, 1, Alignment::Chebyshev, 3100, 18000, 4};
+    t.load = {LoadKind::Resistor, 4.7, {}, ""};
+    t.lpad_db = 3.5;
+    t.zobel_k = 0.1 + 0.2;  // not a short decimal: must survive to the last bit
+    t.parts = {PartValues::Exact, ESeries::E96, 0.8};
+    d.ways = {w, m, t};
+    return d;
+}
+
+std::string Minimal(const std::string& way) {
+    return R"({"version": 1, "ways": [)" + way + "]}";
+}
+
+void ExpectRefused(const std::string& text, const std::string& says) {
+    try {
+        ParseDesign(text, "d.json");
+        ADD_FAILURE() << "accepted: " << text;
+    } catch (const DesignFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(says), std::string::npos)
+            << "message: " << e.what() << "\nexpected: " << says;
+        EXPECT_EQ(std::string(e.what()).rfind("d.json:", 0), 0u) << e.what();
+    }
+}
+
+TEST(ModelTest, FileRoundTrip) {
+    const Design d = Unusual();
+    ASSERT_EQ(Problem(d), "");
+    const std::string text = FormatDesign(d);
+    EXPECT_EQ(ParseDesign(text, "d.json"), d) << text;
+    EXPECT_EQ(FormatDesign(ParseDesign(text, "d.json")), text);
+
+    // What is left out has its default.
+    const Design small = ParseDesign(Minimal(R"({"filter": {"type": "high-pass"}})"), "d.json");
+    ASSERT_EQ(small.ways.size(), 1u);
+    Way expected;
+    expected.filter.type = FilterType::HighPass;
+    EXPECT_EQ(small.ways[0], expected);
+}
+
+TEST(ModelTest, RefusesNewerVersionsAndMalformedFiles) {
+    ExpectRefused(R"({"version": 2, "ways": []})",
+                  "written by a newer Kordax (design file version 2; this one reads version 1");
+    ExpectRefused(R"({"ways": [{"filter": {}}]})", "d.json: version: missing");
+    ExpectRefused(R"({"version": "1", "ways": []})", "version: expected a whole number");
+    ExpectRefused(R"({"version": 0, "ways": []})", "version: expected a whole number");
+    ExpectRefused(R"({"format": "other", "version": 1, "ways": []})", "not a Kordax design");
+    ExpectRefused("{\n  \"version\": 1,\n  \"ways\": [,]\n}", "d.json:3: not valid JSON");
+    ExpectRefused("", "d.json:1: not valid JSON");
+    ExpectRefused(R"({"version": 1, "ways": [{"filter": {"f1": 1e999}}]})", "not valid JSON");
+    ExpectRefused("[1, 2]", "d.json: expected an object");
+    ExpectRefused(R"({"version": 1})", "ways: missing");
+    ExpectRefused(R"({"version": 1, "ways": {}})", "ways: expected a list");
+    ExpectRefused(Minimal(""), "a design has 1 to 3 ways");
+    const std::string way = R"({"filter": {}})";
+    ExpectRefused(Minimal(way + "," + way + "," + way + "," + way), "a design has 1 to 3 ways");
+    ExpectRefused(Minimal("{}"), "ways[0].filter: missing");
+    ExpectRefused(Minimal("7"), "ways[0]: expected an object");
+    ExpectRefused(Minimal(way + R"(, {"filter": {"frequency": 100}})"),
+                  "ways[1].filter.frequency: unknown key");
+    ExpectRefused(Minimal(R"({"filter": {"order": 2.5}})"),
+                  "ways[0].filter.order: expected a whole");
+    ExpectRefused(Minimal(R"({"filter": {"order": 1e12}})"), "expected a whole number");
+    ExpectRefused(Minimal(R"({"filter": {"f1": "2k"}})"), "ways[0].filter.f1: expected a number");
+    ExpectRefused(Minimal(R"({"filter": {"type": "notch"}})"),
+                  "ways[0].filter.type: 'notch' is none of low-pass, high-pass, band-pass, "
+                  "series-band-pass");
+    ExpectRefused(Minimal(R"({"filter": {}, "load": {"type": 1}})"),
+                  "ways[0].load.type: expected a string");
+    ExpectRefused(Minimal(R"({"filter": {}, "zobel": 1})"),
+                  "ways[0].zobel: expected true or false");
+    ExpectRefused(Minimal(R"({"filter": {}, "parts": {"series": "E10"}})"),
+                  "ways[0].parts.series: 'E10' is none of E6, E12, E24, E48, E96");
+    ExpectRefused(R"({"version": 1, "ways": [{"filter": {}}], "extra": true})",
+                  "extra: unknown key");
+}
+
+TEST(ModelTest, ProblemsNameTheWayAndTheValue) {
+    struct Case {
+        void (*change)(Way&);
+        const char* says;
+    };
+    const Case cases[] = {
+        {[](Way& w) { w.filter.f1 = 0; }, "the corner frequency must be positive"},
+        {[](Way& w) { w.filter.ohms = -8; }, "the filter's impedance must be positive"},
+        {[](Way& w) { w.filter.order = 3; }, "there is no linkwitz-riley filter of order 3"},
+        {[](Way& w) { w.filter.order = 5; }, "there is no linkwitz-riley filter of order 5"},
+        {[](Way& w) {
+             w.filter.type = FilterType::BandPass;
+             w.filter.f2 = w.filter.f1;
+         },
+         "the upper corner must be above the lower one"},
+        {[](Way& w) { w.load.ohms = 0; }, "the load resistor must be positive"},
+        {[](Way& w) { w.load.kind = LoadKind::Measured; },
+         "a measured load needs its impedance file"},
+        {[](Way& w) {
+             w.load.kind = LoadKind::VoiceCoil;
+             w.load.coil.re = 0;
+         },
+         "voice coil: Re must be positive"},
+        {[](Way& w) { w.zobel = true; }, "a Zobel needs the voice coil's Le"},
+        {[](Way& w) {
+             w.zobel = true;
+             w.load.coil.le = 1e-3;
+             w.zobel_k = 0;
+         },
+         "the Zobel's k must be positive"},
+        {[](Way& w) { w.notch = true; }, "a notch needs the voice coil's Fs, Qes and Qms"},
+        {[](Way& w) {
+             w.notch = true;
+             w.load.coil.fs = 40;
+             w.load.coil.qes = 0.4;
+         },
+         "voice coil: Qms must be positive"},
+        {[](Way& w) { w.lpad_db = 41; }, "the L-pad must be 0 to 40 dB"},
+        {[](Way& w) { w.lpad_db = -1; }, "the L-pad must be 0 to 40 dB"},
+        {[](Way& w) { w.parts.wire_mm = 0; }, "the wire diameter must be positive"},
+    };
+    for (const Case& c : cases) {
+        Design d;
+        d.ways.resize(2);
+        d.ways[1].name = "tweeter";
+        ASSERT_EQ(Problem(d), "");
+        c.change(d.ways[1]);
+        EXPECT_EQ(Problem(d), std::string("way 2 (tweeter): ") + c.says);
+    }
+    // The series band-pass has no order or alignment to check.
+    Design d;
+    d.ways.resize(1);
+    d.ways[0].filter = {FilterType::SeriesBandPass, 3, Alignment::LinkwitzRiley, 200, 2000, 8};
+    EXPECT_EQ(Problem(d), "");
+    EXPECT_EQ(Problem(Design{}), "a design has 1 to 3 ways");
+}
+
+class SaveTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kordax-save-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::size_t Entries() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+    }
+    fs::path dir_;
+};
+
+TEST_F(SaveTest, ReplacesTheFileWholeOrNotAtAll) {
+    const std::string path = (dir_ / "two-way.json").string();
+    const Design d = Unusual();
+    SaveDesign(d, path);
+    EXPECT_EQ(LoadDesign(path), d);
+    Design changed = d;
+    changed.ways.pop_back();
+    SaveDesign(changed, path);
+    EXPECT_EQ(LoadDesign(path), changed);
+    EXPECT_EQ(Entries(), 1u) << "a temporary file was left behind";
+
+    // A target that cannot be replaced (a folder that is not empty): the
+    // save fails, says so, and leaves everything as it was.
+    const fs::path folder = dir_ / "folder.json";
+    fs::create_directory(folder);
+    std::ofstream(folder / "inside") << "x";
+    try {
+        SaveDesign(d, folder.string());
+        ADD_FAILURE() << "saved over a folder";
+    } catch (const DesignFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot replace the file"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(Entries(), 2u) << "a temporary file was left behind";
+
+    // A folder that does not exist.
+    EXPECT_THROW(SaveDesign(d, (dir_ / "missing" / "d.json").string()), DesignFileError);
+    EXPECT_THROW(LoadDesign((dir_ / "missing.json").string()), DesignFileError);
+    EXPECT_EQ(LoadDesign(path), changed);
+}
+
+}  // namespace
+}  // namespace kordax::design

@@ -1,0 +1,353 @@
+// The response of designs: every filter, with Zobel, notch, L-pad, measured
+// loads and bought parts, against ngspice running the exported netlist; and
+// what the textbooks say such networks do.
+#include "design/response.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "design/netlist.h"
+#include "tests/design/ngspice.h"
+
+namespace kordax::design {
+namespace {
+
+using testing::ExpectAgrees;
+using testing::RunNgspice;
+
+std::string Examples() {
+    return KORDAX_EXAMPLES;
+}
+
+double Db(Complex h) {
+    return 20 * std::log10(std::abs(h));
+}
+
+Way OneWay(FilterType type, int order, Alignment alignment, double f1, double f2 = 0) {
+    Way w;
+    w.filter = {type, order, alignment, f1, f2, 8};
+    w.load = {LoadKind::Resistor, 8, {}, ""};
+    return w;
+}
+
+// A voice coil with its resonance, as a mid-woofer's.
+VoiceCoil Woofer() {
+    return {6.4, 0.9e-3, 38, 0.42, 3.1};
+}
+
+struct Named {
+    std::string what;
+    Way way;
+};
+
+// Every filter of every order and alignment into 8 ohms, and the parts
+// beside a driver in each combination that matters.
+std::vector<Named> Ways() {
+    std::vector<Named> ways;
+    const Alignment alignments[] = {Alignment::Butterworth, Alignment::LinkwitzRiley,
+                                    Alignment::Bessel, Alignment::Chebyshev};
+    for (const FilterType type : {FilterType::LowPass, FilterType::HighPass, FilterType::BandPass})
+        for (int order = 1; order <= 4; ++order)
+            for (const Alignment a : alignments) {
+                if (!Exists(order, a) || (order == 1 && a != Alignment::Butterworth)) continue;
+                ways.push_back(
+                    {std::string(Name(type)) + " " + std::to_string(order) + " " + Name(a),
+                     OneWay(type, order, a, 500, 4000)});
+            }
+    ways.push_back({"series band-pass",
+                    OneWay(FilterType::SeriesBandPass, 1, Alignment::Butterworth, 300, 3000)});
+
+    Way zobel = OneWay(FilterType::LowPass, 2, Alignment::LinkwitzRiley, 2500);
+    zobel.load.kind = LoadKind::VoiceCoil;
+    zobel.load.coil = Woofer();
+    zobel.zobel = true;
+    ways.push_back({"voice coil with Zobel", zobel});
+    Way notch = zobel;
+    notch.notch = true;
+    notch.zobel_k = 1.0;
+    ways.push_back({"voice coil with Zobel and notch", notch});
+    Way pad = OneWay(FilterType::HighPass, 3, Alignment::Butterworth, 3000);
+    pad.load.kind = LoadKind::VoiceCoil;
+    pad.load.coil = {6.0, 0.05e-3, 800, 0.9, 2.5};
+    pad.lpad_db = 6;
+    ways.push_back({"voice coil behind an L-pad", pad});
+    Way measured = OneWay(FilterType::LowPass, 4, Alignment::LinkwitzRiley, 2500);
+    measured.load = {LoadKind::Measured, 8, Woofer(), "woofer.zma"};
+    measured.zobel = true;
+    measured.notch = true;
+    measured.lpad_db = 1.5;
+    ways.push_back({"measured load with Zobel, notch and L-pad", measured});
+    Way bought = measured;
+    bought.parts.values = PartValues::Standard;
+    bought.parts.series = ESeries::E24;
+    ways.push_back({"the same, E24 parts", bought});
+    return ways;
+}
+
+TEST(ResponseTest, EveryWayAgreesWithNgspice) {
+    const std::vector<Named> ways = Ways();
+    const std::vector<double> hz = LogFrequencies(20, 20000, 31);
+    std::vector<WayCircuit> circuits;
+    std::vector<Response> ours;
+    for (const Named& n : ways) {
+        Design d;
+        d.ways = {n.way};
+        const std::vector<WayFiles> files = LoadFiles(d, Examples());
+        circuits.push_back(BuildWay(n.way, files[0]));
+        ours.push_back(Compute(d, files, hz));
+    }
+    std::vector<SpiceProbe> probes;
+    for (const WayCircuit& c : circuits) probes.push_back({&c.network, c.driver});
+    const auto rows =
+        RunNgspice(SpiceNetlist(probes, hz, "* every way", testing::kSpiceData), probes.size());
+    ASSERT_EQ(rows.size(), hz.size());
+    for (std::size_t i = 0; i < hz.size(); ++i) {
+        for (std::size_t w = 0; w < ways.size(); ++w) {
+            const std::string at = ways[w].what + " at " + std::to_string(hz[i]) + " Hz";
+            ExpectAgrees(ours[w].ways[0].transfer[i], rows[i].voltage[w], at + ", transfer");
+            ExpectAgrees(ours[w].ways[0].impedance[i], 1.0 / rows[i].current[w],
+                         at + ", impedance");
+        }
+    }
+}
+
+// The example two-way design (E12 parts, coils with their resistance,
+// measured loads) through its own netlist: the total impedance is ngspice's
+// currents added, the summed response its driver voltages times the files.
+TEST(ResponseTest, TwoWayDesignAgreesWithNgspice) {
+    Design d = LoadDesign(Examples() + "/two-way.json");
+    ASSERT_EQ(d.ways[0].parts.values, PartValues::StandardWithCoilResistance);
+    d.ways[1].inverted = true;
+    const std::vector<WayFiles> files = LoadFiles(d, Examples());
+    const std::vector<double> hz = LogFrequencies(20, 20000, 25);
+    const Response r = Compute(d, files, hz);
+    const auto rows = RunNgspice(DesignNetlist(d, files, hz, testing::kSpiceData), 2);
+    ASSERT_EQ(rows.size(), hz.size());
+    for (std::size_t i = 0; i < hz.size(); ++i) {
+        const std::string at = " at " + std::to_string(hz[i]) + " Hz";
+        const Complex woofer = rows[i].voltage[0] * files[0].response->At(hz[i]);
+        const Complex tweeter = rows[i].voltage[1] * files[1].response->At(hz[i]);
+        ExpectAgrees(r.sum[i], woofer - tweeter, "sum" + at);
+        ExpectAgrees(r.impedance[i], 1.0 / (rows[i].current[0] + rows[i].current[1]),
+                     "impedance" + at);
+    }
+}
+
+TEST(ResponseTest, AlignmentsGiveTheirLevelAtTheCorner) {
+    struct Case {
+        Alignment alignment;
+        int order;
+        double db;
+    };
+    // -3.01 dB is half the power, -6.02 dB half the voltage.
+    const Case cases[] = {
+        {Alignment::Butterworth, 1, -3.0103},   {Alignment::Butterworth, 2, -3.0103},
+        {Alignment::Butterworth, 3, -3.0103},   {Alignment::Butterworth, 4, -3.0103},
+        {Alignment::LinkwitzRiley, 2, -6.0206}, {Alignment::LinkwitzRiley, 4, -6.0206},
+        {Alignment::Chebyshev, 2, 0.0}};
+    for (const Case& c : cases) {
+        for (const FilterType type : {FilterType::LowPass, FilterType::HighPass}) {
+            Design d;
+            d.ways = {OneWay(type, c.order, c.alignment, 2500)};
+            const double hz = 2500;
+            const Response r = Compute(d, LoadFiles(d, ""), std::span(&hz, 1));
+            EXPECT_NEAR(Db(r.ways[0].transfer[0]), c.db, 1e-4)
+                << Name(type) << " " << c.order << " " << Name(c.alignment);
+        }
+    }
+}
+
+TEST(ResponseTest, LinkwitzRileyPairsSumFlat) {
+    for (const int order : {2, 4}) {
+        Design d;
+        d.ways = {OneWay(FilterType::LowPass, order, Alignment::LinkwitzRiley, 2500),
+                  OneWay(FilterType::HighPass, order, Alignment::LinkwitzRiley, 2500)};
+        // The second-order pair is in phase only with the tweeter reversed.
+        d.ways[1].inverted = order == 2;
+        const std::vector<double> hz = LogFrequencies(20, 20000, 301);
+        const Response r = Compute(d, LoadFiles(d, ""), hz);
+        for (std::size_t i = 0; i < hz.size(); ++i)
+            ASSERT_NEAR(Db(r.sum[i]), 0, 0.01) << "order " << order << " at " << hz[i] << " Hz";
+        // Far below the corner only the woofer's 8 ohms load the amplifier.
+        EXPECT_NEAR(std::abs(r.impedance.front()), 8, 0.01);
+
+        // Connected the other way round, the pair cancels at the corner.
+        d.ways[1].inverted = !d.ways[1].inverted;
+        const double fc = 2500;
+        EXPECT_LT(Db(Compute(d, LoadFiles(d, ""), std::span(&fc, 1)).sum[0]), -60)
+            << "order " << order;
+    }
+}
+
+TEST(ResponseTest, ZobelNotchAndLPadDoWhatTheyAreFor) {
+    const std::vector<double> hz = LogFrequencies(20, 20000, 61);
+    // A Zobel with k = 1 makes Re + Le exactly Re at every frequency.
+    Design d;
+    d.ways = {OneWay(FilterType::LowPass, 1, Alignment::Butterworth, 1e6)};
+    Way& w = d.ways[0];
+    w.load.kind = LoadKind::VoiceCoil;
+    w.load.coil = {6.5, 1.87e-3, 0, 0, 0};
+    w.zobel = true;
+    w.zobel_k = 1;
+    // The driver's terminals see what the filter's one series coil feeds:
+    // their voltage over the source's current.
+    const auto at_driver = [](const WayCircuit& c, double f) {
+        const Network::Solution s = c.network.Solve(f);
+        return s.voltage[static_cast<std::size_t>(c.driver)] / s.current;
+    };
+    WayCircuit c = BuildWay(w, {});
+    for (const double f : hz) {
+        EXPECT_NEAR(at_driver(c, f).real(), 6.5, 1e-9) << f;
+        EXPECT_NEAR(at_driver(c, f).imag(), 0, 1e-9) << f;
+    }
+
+    // A notch tuned to the resonance takes a voice coil without Le back to Re
+    // at Fs: Re(1 + Qms/Qes) in parallel with Re(1 + Qes/Qms) is Re.
+    w.zobel = false;
+    w.notch = true;
+    w.load.coil = {6, 0, 40, 0.4, 4};
+    c = BuildWay(w, {});
+    const Complex z = at_driver(c, 40);
+    EXPECT_NEAR(z.real(), 6, 1e-9);
+    EXPECT_NEAR(z.imag(), 0, 1e-9);
+
+    // An L-pad of A dB into the resistance it is designed for takes A dB off
+    // and leaves the input impedance as it was.
+    Design flat;
+    flat.ways = {OneWay(FilterType::HighPass, 2, Alignment::Butterworth, 3000)};
+    Design padded = flat;
+    padded.ways[0].lpad_db = 6;
+    const Response a = Compute(flat, LoadFiles(flat, ""), hz);
+    const Response b = Compute(padded, LoadFiles(padded, ""), hz);
+    for (std::size_t i = 0; i < hz.size(); ++i) {
+        EXPECT_NEAR(Db(b.ways[0].transfer[i]) - Db(a.ways[0].transfer[i]), -6, 1e-9);
+        EXPECT_NEAR(std::abs(b.impedance[i] - a.impedance[i]), 0, 1e-9);
+    }
+}
+
+TEST(ResponseTest, StandardPartsAreTheNearestOfTheirSeries) {
+    // Butterworth 3 kHz into 8 ohms needs 0.600 mH and 4.69 uF; E12 has
+    // 0.56 mH and 4.7 uF.
+    Way w = OneWay(FilterType::LowPass, 2, Alignment::Butterworth, 3000);
+    w.parts.values = PartValues::Standard;
+    const WayCircuit c = BuildWay(w, {});
+    ASSERT_EQ(c.filter.size(), 2u);
+    EXPECT_NEAR(c.filter[0].value, 0.56e-3, 1e-12);
+    EXPECT_NEAR(c.filter[1].value, 4.7e-6, 1e-15);
+    EXPECT_EQ(c.network.Elements()[0].resistance, 0);
+
+    // With the coil's resistance: a Brooks coil of 1.0 mH in 1.0 mm wire has
+    // about 0.48 ohm.
+    w.filter.f1 = 1800;  // 1.0 mH in E12
+    w.parts.values = PartValues::StandardWithCoilResistance;
+    w.parts.wire_mm = 1.0;
+    const WayCircuit wound = BuildWay(w, {});
+    ASSERT_EQ(wound.network.Elements()[0].kind, ElementKind::Inductor);
+    EXPECT_NEAR(wound.network.Elements()[0].value, 1.0e-3, 1e-12);
+    EXPECT_NEAR(wound.network.Elements()[0].resistance, 0.48, 0.01);
+}
+
+TEST(ResponseTest, MeasuredLoadIsItsModel) {
+    // woofer.zma was made from this voice-coil model: the response into the
+    // file is that into the model, to the file's printed digits.
+    Design d;
+    d.ways = {OneWay(FilterType::LowPass, 2, Alignment::Butterworth, 1000)};
+    d.ways[0].load = {LoadKind::VoiceCoil, 8, Woofer(), ""};
+    Design m = d;
+    m.ways[0].load.kind = LoadKind::Measured;
+    m.ways[0].load.file = "woofer.zma";
+    const std::vector<double> hz = LogFrequencies(20, 20000, 97);
+    const Response a = Compute(d, LoadFiles(d, ""), hz);
+    const Response b = Compute(m, LoadFiles(m, Examples()), hz);
+    for (std::size_t i = 0; i < hz.size(); ++i) {
+        EXPECT_NEAR(Db(b.ways[0].transfer[i]), Db(a.ways[0].transfer[i]), 0.01) << hz[i];
+        // Straight lines between the file's points cut the top of the
+        // resonance peak a little.
+        EXPECT_NEAR(std::abs(b.impedance[i]) / std::abs(a.impedance[i]), 1, 5e-3) << hz[i];
+    }
+}
+
+TEST(ResponseTest, ExportsCsvAndJson) {
+    Design d = LoadDesign(Examples() + "/two-way.json");
+    for (Way& w : d.ways) w.parts.values = PartValues::Exact;
+    const std::vector<double> hz = {100, 2500, 10000};
+    const Response r = Compute(d, LoadFiles(d, Examples()), hz);
+    std::istringstream csv(FormatCsv(d, r));
+    std::string line;
+    std::getline(csv, line);
+    EXPECT_EQ(line,
+              "hz,woofer transfer dB,woofer transfer deg,woofer response dB,woofer response "
+              "deg,woofer impedance ohm,woofer impedance deg,tweeter transfer dB,tweeter "
+              "transfer deg,tweeter response dB,tweeter response deg,tweeter impedance "
+              "ohm,tweeter impedance deg,sum dB,sum deg,impedance ohm,impedance deg");
+    for (std::size_t i = 0; i < hz.size(); ++i) {
+        ASSERT_TRUE(std::getline(csv, line));
+        std::vector<double> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(std::stod(cell));
+        ASSERT_EQ(cells.size(), 17u) << line;
+        EXPECT_EQ(cells[0], hz[i]);
+        EXPECT_NEAR(cells[1], Db(r.ways[0].transfer[i]), 1e-8);
+        EXPECT_NEAR(cells[10], std::arg(r.ways[1].acoustic[i]) * 180 / std::numbers::pi, 1e-7);
+        EXPECT_NEAR(cells[15], std::abs(r.impedance[i]), 1e-8);
+    }
+    EXPECT_FALSE(std::getline(csv, line));
+
+    // Names that CSV and SPICE comments cannot hold as they are.
+    Design odd = d;
+    odd.name = "two\nway";
+    odd.ways[0].name = "bass, \"big\"";
+    odd.ways[1].name = "tweeter\r\n.end";
+    const std::string quoted = FormatCsv(odd, r);
+    EXPECT_EQ(quoted.substr(0, quoted.find(" transfer deg")),
+              "hz,\"bass, \"\"big\"\" transfer dB\",\"bass, \"\"big\"\"");
+    const std::string netlist = DesignNetlist(odd, LoadFiles(odd, Examples()), hz, "x.data");
+    EXPECT_EQ(netlist.substr(0, netlist.find("* 1 V")),
+              "* Kordax crossover: two way\n* ways: 1 = bass, \"big\" 2 = tweeter  .end\n");
+    const std::string json = FormatJson(d, r);
+    EXPECT_NE(json.find("\"name\": \"tweeter\""), std::string::npos);
+    EXPECT_NE(json.find("\"sum_db\""), std::string::npos);
+}
+
+TEST(ResponseTest, SaysWhatIsMissing) {
+    Design d;
+    d.ways = {OneWay(FilterType::LowPass, 3, Alignment::LinkwitzRiley, 2500)};
+    d.ways[0].name = "woofer";
+    const double hz = 1000;
+    try {
+        Compute(d, LoadFiles(d, ""), std::span(&hz, 1));
+        ADD_FAILURE() << "computed a filter that does not exist";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "way 1 (woofer): there is no linkwitz-riley filter of order 3");
+    }
+    d.ways[0].filter.order = 4;
+    d.ways[0].response_file = "woofer.frd";
+    EXPECT_THROW(Compute(d, std::vector<WayFiles>(1), std::span(&hz, 1)), std::invalid_argument);
+    try {
+        LoadFiles(d, "/nonexistent");
+        ADD_FAILURE() << "read a file that is not there";
+    } catch (const MeasurementError& e) {
+        EXPECT_STREQ(e.what(), "/nonexistent/woofer.frd: cannot open the file");
+    }
+    EXPECT_EQ(LoadFiles(d, Examples())[0].response->Kind(), MeasurementKind::Response);
+    for (const auto& [from, to, count] : {std::tuple{0.0, 100.0, 10},
+                                          {100.0, 100.0, 10},
+                                          {20.0, 20000.0, 1},
+                                          {20.0, double(NAN), 10}})
+        EXPECT_THROW(LogFrequencies(from, to, count), std::invalid_argument);
+    const std::vector<double> f = LogFrequencies(20, 20000, 4);
+    ASSERT_EQ(f.size(), 4u);
+    EXPECT_NEAR(f[1], 200, 1e-9);
+    EXPECT_NEAR(f[2], 2000, 1e-9);
+    EXPECT_EQ(f[3], 20000);
+}
+
+}  // namespace
+}  // namespace kordax::design

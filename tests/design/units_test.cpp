@@ -1,0 +1,155 @@
+// Reading and writing engineering values.
+
+#include "design/units.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace kordax::design {
+namespace {
+
+TEST(ParseValue, EngineeringForms) {
+    const struct {
+        const char* text;
+        Unit unit;
+        double value;
+    } cases[] = {
+        {"4.7u", Unit::Farad, 4.7e-6},
+        {"4.7uF", Unit::Farad, 4.7e-6},
+        {"4.7 uF", Unit::Farad, 4.7e-6},
+        {"4.7µF", Unit::Farad, 4.7e-6},
+        {"4.7μF", Unit::Farad, 4.7e-6},
+        {"4.7uf", Unit::Farad, 4.7e-6},
+        {"100n", Unit::Farad, 100e-9},
+        {"22pF", Unit::Farad, 22e-12},
+        {"0.56mH", Unit::Henry, 0.56e-3},
+        {"0.56mh", Unit::Henry, 0.56e-3},
+        {"560uH", Unit::Henry, 560e-6},
+        {"1.5", Unit::Henry, 1.5},
+        {"1H", Unit::Henry, 1},
+        {"3k", Unit::Hertz, 3000},
+        {"1.2kHz", Unit::Hertz, 1200},
+        {"1.2 kHz", Unit::Hertz, 1200},
+        {"40hz", Unit::Hertz, 40},
+        {"2.5MHz", Unit::Hertz, 2.5e6},
+        {"8ohm", Unit::Ohm, 8},
+        {"8 ohms", Unit::Ohm, 8},
+        {"8Ω", Unit::Ohm, 8},
+        {"8OHM", Unit::Ohm, 8},
+        {"1megohm", Unit::Ohm, 1e6},
+        {"1Mohm", Unit::Ohm, 1e6},
+        {"2.5m", Unit::Metre, 2.5},
+        {"2.5m", Unit::Henry, 2.5e-3},
+        {"2.5m", Unit::None, 2.5e-3},
+        {"1.0mm", Unit::Metre, 1e-3},
+        {"13.9 mm", Unit::Metre, 13.9e-3},
+        {"6dB", Unit::Decibel, 6},
+        {"-6 db", Unit::Decibel, -6},
+        {"+3", Unit::None, 3},
+        {"-0.5", Unit::None, -0.5},
+        {".5", Unit::None, 0.5},
+        {"5.", Unit::None, 5},
+        {"1e3", Unit::Hertz, 1000},
+        {"1E-3H", Unit::Henry, 1e-3},
+        {"2.2e-6F", Unit::Farad, 2.2e-6},
+        {"  8 ", Unit::Ohm, 8},
+        {"12", Unit::None, 12},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(ParseValue(c.text, c.unit), c.value) << c.text;
+    }
+}
+
+// Every refusal names the text and what is wrong with it.
+TEST(ParseValue, ErrorsNameTheTextAndTheFault) {
+    const struct {
+        const char* text;
+        Unit unit;
+        const char* message;
+    } cases[] = {
+        {"", Unit::Ohm, "'': no value"},
+        {"   ", Unit::Ohm, "'   ': no value"},
+        {"abc", Unit::Ohm, "'abc': not a number"},
+        {"-", Unit::None, "'-': not a number"},
+        {".", Unit::None, "'.': not a number"},
+        {"e5", Unit::None, "'e5': not a number"},
+        {"4.7x", Unit::Farad, "'4.7x': unknown unit 'x' (a capacitance takes F)"},
+        {"4.7uH", Unit::Farad, "'4.7uH': H is not a unit of a capacitance (a capacitance takes F)"},
+        {"8F", Unit::Ohm, "'8F': F is not a unit of a resistance (a resistance takes ohm)"},
+        {"3kHz", Unit::None, "'3kHz': Hz is not a unit of a number (a plain number takes no unit)"},
+        {"4k7", Unit::Ohm, "'4k7': unknown unit 'k7' (a resistance takes ohm)"},
+        {"1,5", Unit::None, "'1,5': unknown unit ',5' (a plain number takes no unit)"},
+        {"8  ohm", Unit::Ohm, "'8  ohm': unknown unit ' ohm' (a resistance takes ohm)"},
+        {"2e", Unit::None, "'2e': unknown unit 'e' (a plain number takes no unit)"},
+        {"1e999", Unit::None, "'1e999': out of range"},
+        {"1e308G", Unit::Hertz, "'1e308G': out of range"},
+        {"inf", Unit::None, "'inf': not a number"},
+        {"nan", Unit::None, "'nan': not a number"},
+        {"6mdB", Unit::Decibel, "'6mdB': a level in dB takes no prefix"},
+        {"2.5M", Unit::Decibel, "'2.5M': a level in dB takes no prefix"},
+        {"0.56mM", Unit::Henry, "'0.56mM': unknown unit 'mM' (an inductance takes H)"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseValue(c.text, c.unit);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const ValueError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    // A long text is cut in the message.
+    try {
+        ParseValue(std::string(100, 'x'), Unit::Ohm);
+        ADD_FAILURE();
+    } catch (const ValueError& e) {
+        EXPECT_EQ(std::string(e.what()), "'" + std::string(40, 'x') + "...': not a number");
+    }
+}
+
+TEST(FormatValue, PrefixAndDigits) {
+    const struct {
+        double value;
+        Unit unit;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {4.7e-6, Unit::Farad, 4, "4.7 uF"},
+        {3102.42, Unit::Hertz, 4, "3.102 kHz"},
+        {0.56e-3, Unit::Henry, 3, "560 uH"},
+        {8.125, Unit::Ohm, 4, "8.125 ohm"},
+        {999.96, Unit::Ohm, 4, "1 kohm"},
+        {999.94, Unit::Ohm, 4, "999.9 ohm"},
+        {1.6578e-3, Unit::Farad, 4, "1658 uF"},
+        {0.4817, Unit::Ohm, 4, "0.4817 ohm"},
+        {999.96e-6, Unit::Farad, 4, "1000 uF"},
+        {0.5e-3, Unit::Ohm, 2, "500 uohm"},
+        {0.0123, Unit::Henry, 3, "12.3 mH"},
+        {0, Unit::Farad, 4, "0 F"},
+        {-3.0103, Unit::Decibel, 3, "-3.01 dB"},
+        {-0.0001, Unit::Decibel, 2, "-0.0001 dB"},
+        {168, Unit::None, 4, "168"},
+        {0.7329, Unit::None, 3, "0.733"},
+        {2.2e-13, Unit::Farad, 2, "0.22 pF"},
+        {4e12, Unit::Hertz, 3, "4000 GHz"},
+        {1.5e-20, Unit::Farad, 3, "1.5e-08 pF"},
+        {2.5e-9, Unit::None, 3, "2.5e-09"},
+        {1e300, Unit::Ohm, 3, "1e+291 Gohm"},
+        {-4.7e-6, Unit::Farad, 2, "-4.7 uF"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatValue(c.value, c.unit, c.digits), c.text);
+}
+
+// What is written reads back as the value it rounds.
+TEST(FormatValue, ReadsBack) {
+    for (Unit unit : {Unit::Ohm, Unit::Henry, Unit::Farad, Unit::Hertz, Unit::Metre}) {
+        for (double v = 1.234567e-11; v < 1e11; v *= 7.3) {
+            const std::string text = FormatValue(v, unit, 6);
+            EXPECT_NEAR(ParseValue(text, unit), v, v * 5e-6) << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kordax::design
