@@ -64,8 +64,10 @@ void Panel::paintEvent(QPaintEvent*) {
         r.adjust(1, 1, -1, -1);
     }
     // Centred by the caption's full advance, blanks at either end included.
-    const QFontMetrics fm = fontMetrics();
+    // An empty caption (the instruction panel at start) needs no font loaded.
     const QString caption = text();
+    if (caption.isEmpty()) return;
+    const QFontMetrics fm = fontMetrics();
     const int x = r.left() + (r.width() - fm.horizontalAdvance(caption)) / 2;
     p.setClipRect(r);
     p.setFont(font());
@@ -84,6 +86,8 @@ void Image::setPicture(const QString& resource) {
     loaded_ = false;
     pictureSize_ = QSize();
     drawn_.clear();
+    if (decoding_.valid()) decoding_.wait();
+    decoding_ = {};
     drawnImage_ = QImage();
     rendererRead_ = false;
     posterized_ = QImage();
@@ -121,6 +125,9 @@ void Image::Load() {
     loaded_ = true;
     drawn_ = DrawnTwin(picture_);
     if (!drawn_.isEmpty()) pictureSize_ = PngSize(drawn_);
+    // Decoded while the window system maps the window, ready for the first paint.
+    if (!drawn_.isEmpty() && pictureSize_.isValid() && devicePixelRatioF() == 1.0)
+        decoding_ = std::async(std::launch::async, [file = drawn_] { return ReadPng(file); });
     if (!pictureSize_.isValid()) {
         drawn_.clear();
         if (QSvgRenderer* r = Renderer()) pictureSize_ = r->defaultSize();
@@ -212,7 +219,8 @@ void Image::paintEvent(QPaintEvent*) {
         return;
     }
     if (ratio == 1.0 && !drawn_.isEmpty()) {
-        if (drawnImage_.isNull()) drawnImage_ = ReadPng(drawn_);  // 256 colours: small
+        if (drawnImage_.isNull())  // 256 colours: small enough to keep
+            drawnImage_ = decoding_.valid() ? decoding_.get() : ReadPng(drawn_);
         if (!drawnImage_.isNull()) {
             p.drawImage(QPointF(0, 0), drawnImage_);
             return;

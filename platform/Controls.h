@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QWidget>
+#include <future>
 
 namespace kordax::gui {
 
@@ -92,9 +93,10 @@ class Image : public QWidget {
 
     QString picture_;
     bool loaded_ = true;
-    QSize pictureSize_;  // empty until read, or if it cannot be
-    QString drawn_;      // the ready-drawn twin, if there is one
-    QImage drawnImage_;  // and its pixels, once drawn
+    QSize pictureSize_;             // empty until read, or if it cannot be
+    QString drawn_;                 // the ready-drawn twin, if there is one
+    QImage drawnImage_;             // and its pixels, once drawn
+    std::future<QImage> decoding_;  // them, being decoded from the first show on
     bool rendererRead_ = false;
     QSvgRenderer renderer_;
     QList<QRgb> colors_;
