@@ -8,7 +8,12 @@
 // the text of the message box that its arithmetic fault would show. The pages,
 // their names and their number of inputs come from kordax::Pages() alone.
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -62,10 +67,61 @@ std::string OrdersOf(std::span<const kordax::Page> pages, std::string_view calcu
     return list + ")";
 }
 
+// The length of the well-formed UTF-8 sequence that starts `s`, or 0.
+std::size_t SequenceLength(std::string_view s) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    return length;
+}
+
+// A name repeated in an error message, quoted: its first kEchoLength
+// characters, "..." when there were more. The text is read as UTF-8 and cut
+// between characters; control characters (C0, DEL and C1) and bytes that are
+// not UTF-8 are written as escapes (\x1b, \u009b), so the terminal only
+// ever receives printable text.
 std::string Echo(std::string_view text) {
-    std::string out(text.substr(0, kEchoLength));
-    if (text.size() > kEchoLength) out += "...";
-    return "'" + out + "'";
+    std::string out = "'";
+    std::size_t i = 0;
+    char escape[8];
+    for (std::size_t characters = 0; i < text.size() && characters < kEchoLength; ++characters) {
+        const std::size_t length = SequenceLength(text.substr(i));
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (length == 0 || lead < 0x20 || lead == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", lead);
+            out += escape;
+            ++i;
+            continue;
+        }
+        const auto second = length == 2 ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (lead == 0xC2 && second < 0xA0) {  // U+0080 to U+009F
+            std::snprintf(escape, sizeof escape, "\\u%04x", second);
+            out += escape;
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    if (i < text.size()) out += "...";
+    return out + "'";
 }
 
 // "bas 6", "srednji 12", "kalem".
@@ -77,9 +133,12 @@ std::string PageName(const kordax::Page& page) {
 
 // A request names a calculator, a page unless it is the coil, then the inputs.
 // Resolve finds the page and checks the number of inputs; on failure it returns
-// nullptr and says why in *error.
-const kordax::Page* Resolve(std::span<const std::string_view> fields, std::string* error) {
-    if (fields.empty()) {
+// nullptr and says why in *error. `count` is the number of fields the request
+// has; `fields` holds at least its first two (or all, if it has fewer) and all
+// of them if the count is right for some page.
+const kordax::Page* Resolve(std::span<const std::string_view> fields, std::size_t count,
+                            std::string* error) {
+    if (count == 0) {
         *error = "no calculator given";
         return nullptr;
     }
@@ -95,7 +154,7 @@ const kordax::Page* Resolve(std::span<const std::string_view> fields, std::strin
     std::size_t consumed = 1;
     if (page->order != 0) {
         error->assign(page->calculator);
-        if (fields.size() < 2) {
+        if (count < 2) {
             error->append(": no page given").append(OrdersOf(pages, page->calculator));
             return nullptr;
         }
@@ -111,7 +170,7 @@ const kordax::Page* Resolve(std::span<const std::string_view> fields, std::strin
         page = &*found;
         consumed = 2;
     }
-    const std::size_t given = fields.size() - consumed;
+    const std::size_t given = count - consumed;
     if (given != page->inputs) {
         *error = PageName(*page);
         error->append(" takes ").append(std::to_string(page->inputs));
@@ -160,7 +219,7 @@ int Finish(int status) {
 
 int RunOne(std::span<std::string_view> args) {
     std::string error;
-    const kordax::Page* page = Resolve(args, &error);
+    const kordax::Page* page = Resolve(args, args.size(), &error);
     if (page == nullptr) {
         std::fprintf(stderr, "kordax-calc: %s\n\n", error.c_str());
         PrintUsage(stderr);
@@ -179,7 +238,29 @@ int RunOne(std::span<std::string_view> args) {
     return Finish(kOk);
 }
 
-// Collects output and writes it in large blocks.
+// Writes all of `size` bytes to standard output; false if that fails.
+bool WriteAll(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(STDOUT_FILENO, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Whether a read of standard input would return at once (data, end of input
+// or an error), rather than wait.
+bool InputReady() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, 0) > 0;
+}
+
+// Collects the answers and writes them in large blocks, or when asked. After
+// the first failed write it writes nothing more.
 class Output {
   public:
     void Line(std::string_view text) {
@@ -188,71 +269,184 @@ class Output {
         if (buffer_.size() >= kBlock) Flush();
     }
     void Flush() {
-        std::fwrite(buffer_.data(), 1, buffer_.size(), stdout);
+        if (!failed_ && !buffer_.empty()) failed_ = !WriteAll(buffer_.data(), buffer_.size());
         buffer_.clear();
     }
+    bool Pending() const { return !buffer_.empty(); }
+    bool Failed() const { return failed_; }
 
   private:
     static constexpr std::size_t kBlock = 1 << 16;
     std::string buffer_;
+    bool failed_ = false;
 };
 
-// One batch request line (without its line end) -> one output line.
-// Returns false when the request is malformed.
-bool Answer(std::string_view request, std::vector<std::string_view>& fields, Output& out) {
-    fields.clear();
-    for (std::size_t start = 0;;) {
-        const std::size_t tab = request.find('\t', start);
-        fields.push_back(request.substr(start, tab - start));
-        if (tab == std::string_view::npos) break;
-        start = tab + 1;
-    }
+// One batch request (its fields as far as kept, and how many it has) -> one
+// output line. Returns false when the request is malformed.
+bool Answer(std::span<std::string_view> fields, std::size_t count, bool empty, Output& out) {
     std::string error;
-    const kordax::Page* page = request.empty() ? nullptr : Resolve(fields, &error);
+    const kordax::Page* page = empty ? nullptr : Resolve(fields, count, &error);
     if (page == nullptr) {
-        out.Line(std::string("error: ").append(request.empty() ? "empty request" : error));
+        out.Line(std::string("error: ").append(empty ? "empty request" : error));
         return false;
     }
     const std::size_t skip = page->order != 0 ? 2 : 1;
     try {
-        out.Line(Compute(*page, std::span(fields).subspan(skip)));
+        out.Line(Compute(*page, fields.subspan(skip)));
     } catch (const kordax::EMathError& fault) {
         out.Line(std::string(fault.what()) + ".");
     }
     return true;
 }
 
-// Reads standard input in large blocks; every LF ends a request, a CR before
-// it is dropped, and text after the last LF is a request of its own.
+// The most fields a request can use: calculator, page and the inputs of the
+// page with the most. Fields after these are only counted.
+std::size_t UsedFields() {
+    static const std::size_t used = [] {
+        std::size_t most = 0;
+        for (const kordax::Page& p : kordax::Pages()) most = std::max(most, p.inputs);
+        return most + 2;
+    }();
+    return used;
+}
+
+constexpr std::size_t kMaxFields = 8;  // room for UsedFields()
+
+// One request line that lies whole in the reading buffer (its LF removed).
+bool AnswerLine(std::string_view line, Output& out) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::array<std::string_view, kMaxFields> fields;
+    const std::size_t used = std::min(UsedFields(), kMaxFields);
+    std::size_t count = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        if (count < used) fields[count] = line.substr(start, tab - start);
+        ++count;
+        if (tab == std::string_view::npos) break;
+        start = tab + 1;
+    }
+    return Answer(std::span(fields).first(std::min(count, used)), count, line.empty(), out);
+}
+
+// A request line that runs on past the end of the reading buffer, collected
+// as it comes. A request is only ever read up to the first kFieldLength
+// characters of a field (one more tells that a name is longer than any name)
+// and up to UsedFields() fields; so only that much of the line is kept and
+// the rest of its fields are counted. Memory stays the same however long a
+// line is.
+class LongLine {
+  public:
+    static constexpr std::size_t kKeep = kFieldLength + 1;
+
+    LongLine() : used_(std::min(UsedFields(), kMaxFields)) {}
+
+    bool Open() const { return open_; }
+
+    // Takes the bytes of the line (no LF among them).
+    void Take(const char* p, const char* end) {
+        open_ = true;
+        for (; p < end; ++p) {
+            if (cr_) {  // the CR is inside the line, not before its end
+                cr_ = false;
+                Append('\r');
+            }
+            if (*p == '\r') {
+                cr_ = true;
+            } else if (*p == '\t') {
+                ++count_;
+                empty_ = false;
+            } else {
+                const char* stop =
+                    std::find_if(p, end, [](char c) { return c == '\t' || c == '\r'; });
+                if (count_ <= used_) {
+                    std::string& field = fields_[count_ - 1];
+                    field.append(
+                        p, std::min(kKeep - field.size(), static_cast<std::size_t>(stop - p)));
+                }
+                empty_ = false;
+                p = stop - 1;
+            }
+        }
+    }
+
+    // Answers the line (a CR at its end dropped) and empties it.
+    bool Finish(Output& out) {
+        std::array<std::string_view, kMaxFields> views;
+        const std::size_t n = std::min(count_, used_);
+        for (std::size_t i = 0; i < n; ++i) views[i] = fields_[i];
+        const bool ok = Answer(std::span(views).first(n), count_, empty_, out);
+        for (std::string& f : fields_) f.clear();
+        count_ = 1;
+        empty_ = true;
+        cr_ = false;
+        open_ = false;
+        return ok;
+    }
+
+  private:
+    void Append(char c) {
+        empty_ = false;
+        if (count_ <= used_ && fields_[count_ - 1].size() < kKeep) fields_[count_ - 1] += c;
+    }
+
+    std::array<std::string, kMaxFields> fields_;
+    std::size_t used_;
+    std::size_t count_ = 1;  // TABs so far + 1
+    bool empty_ = true;      // no character yet, but for a CR that may end the line
+    bool cr_ = false;        // the last character was a CR
+    bool open_ = false;      // some of the line has been read
+};
+
+// Reads standard input as it comes; every LF ends a request, a CR before it
+// is dropped, and text after the last LF is a request of its own. Each answer
+// is written out before the program waits for more input, so that a program
+// that writes one request and reads its answer gets it; while input is
+// waiting, answers are collected into large blocks. The first failed write
+// ends the run.
 int RunBatch() {
     Output out;
-    std::vector<std::string_view> fields;
+    LongLine pending;
     std::vector<char> buffer(1 << 16);
-    std::size_t held = 0;  // bytes of an unfinished line at the front of buffer
     bool malformed = false;
-    auto answer = [&](const char* begin, const char* end) {
-        if (end != begin && end[-1] == '\r') --end;
-        if (!Answer(std::string_view(begin, static_cast<std::size_t>(end - begin)), fields, out))
-            malformed = true;
-    };
-    for (;;) {
-        if (held == buffer.size()) buffer.resize(buffer.size() * 2);
-        const std::size_t got = std::fread(buffer.data() + held, 1, buffer.size() - held, stdin);
-        if (got == 0) break;
-        const char* begin = buffer.data();
-        const char* end = buffer.data() + held + got;
-        const char* scan = buffer.data() + held;
-        while (const void* lf = std::memchr(scan, '\n', static_cast<std::size_t>(end - scan))) {
-            const char* stop = static_cast<const char*>(lf);
-            answer(begin, stop);
-            begin = scan = stop + 1;
+    bool read_error = false;
+    while (!out.Failed()) {
+        if (out.Pending() && !InputReady()) {
+            out.Flush();
+            continue;
         }
-        held = static_cast<std::size_t>(end - begin);
-        std::memmove(buffer.data(), begin, held);
+        const ssize_t got = read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            read_error = got < 0;
+            break;
+        }
+        const char* p = buffer.data();
+        const char* const end = p + got;
+        while (p < end && !out.Failed()) {
+            const char* lf =
+                static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+            if (lf == nullptr) {  // the line goes on in the next block
+                pending.Take(p, end);
+                break;
+            }
+            bool ok;
+            if (pending.Open()) {
+                pending.Take(p, lf);
+                ok = pending.Finish(out);
+            } else {
+                ok = AnswerLine(std::string_view(p, static_cast<std::size_t>(lf - p)), out);
+            }
+            if (!ok) malformed = true;
+            p = lf + 1;
+        }
     }
-    if (held > 0) answer(buffer.data(), buffer.data() + held);
+    if (!out.Failed() && pending.Open() && !pending.Finish(out)) malformed = true;
     out.Flush();
-    if (std::ferror(stdin)) {
+    if (out.Failed()) {
+        std::fputs("kordax-calc: cannot write standard output\n", stderr);
+        return kWriteError;
+    }
+    if (read_error) {
         std::fputs("kordax-calc: cannot read standard input\n", stderr);
         malformed = true;
     }

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "platform/Form.h"
 #include "platform/Hints.h"
 #include "platform/HitTest.h"
@@ -22,8 +24,61 @@ namespace kordax::gui {
 Application* Application::instance_ = nullptr;
 
 namespace {
+
 constexpr int kMaxCaption = 63;  // longest message box caption
-}
+
+// Gives the focus back to a window after a message box. When the box goes,
+// the window manager passes the focus on by rules of its own, perhaps after
+// our request, perhaps more than once (xfwm4 gives it to the window behind
+// the box and then to the main window). Until the user presses a key or a
+// mouse button in the program, each time the focus lands on another of the
+// program's windows it goes back to the window, at most a few times, so a
+// window manager that insists is not fought for ever.
+class FocusReturn : public QObject {
+  public:
+    explicit FocusReturn(QWidget* window) : QObject(qApp), window_(window) {
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &FocusReturn::Moved);
+        Give();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            deleteLater();  // the user acts: from now on the focus is theirs
+        return false;
+    }
+
+  private:
+    void Give() {
+        window_->raise();
+        window_->activateWindow();
+    }
+    void Moved(QWindow* now) {
+        if (!window_ || !window_->isVisible()) {
+            deleteLater();
+            return;
+        }
+        if (now == nullptr || now == window_->windowHandle()) return;
+        const QWidget* widget = QWidget::find(now->winId());
+        const Application* app = Application::Instance();
+        if (!widget || !app ||
+            std::none_of(app->Forms().begin(), app->Forms().end(),
+                         [&](const Form* f) { return f == widget->window(); }))
+            return;  // not one of the program's windows
+        if (++returns_ > kMostReturns) {
+            deleteLater();
+            return;
+        }
+        Give();
+    }
+
+    static constexpr int kMostReturns = 3;
+    QPointer<QWidget> window_;
+    int returns_ = 0;
+};
+
+}  // namespace
 
 Application::Application(const QString& programFile)
     : title_(TitleFromFileName(programFile)), cursor_([] { return QCursor::pos(); }) {
@@ -119,10 +174,7 @@ void Application::ShowException(const QString& message) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-    if (active && active->isVisible()) {
-        active->raise();
-        active->activateWindow();
-    }
+    if (active && active->isVisible()) new FocusReturn(active);
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {

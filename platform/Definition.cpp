@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
+#include <QValidator>
 #include <QVariant>
 #include <QWidget>
 
@@ -29,6 +31,26 @@ void SetForeground(QPalette& p, const QColor& c) {
         p.setColor(QPalette::Active, role, c), p.setColor(QPalette::Inactive, role, c);
 }
 
+// A single-line edit box takes a pasted or dropped text up to its first line
+// break, as a native one does: a spreadsheet cell on the clipboard as
+// "500\r\n" goes in as "500". Qt's line edit would keep the break in its
+// text, where it cannot be seen and makes the number unreadable. Every change
+// of the text passes through here; the inserted text ends at the caret.
+class SingleLine : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& caret) const override {
+        static const QRegularExpression breaks(
+            QStringLiteral("[\\n\\r\\v\\f\\x{85}\\x{2028}\\x{2029}]"));
+        for (qsizetype cut; (cut = text.indexOf(breaks)) >= 0;) {
+            text.remove(cut, caret > cut ? caret - cut : text.size() - cut);
+            caret = static_cast<int>(cut);
+        }
+        return Acceptable;
+    }
+};
+
 void ApplyTo(QWidget* w) {
     QFont font;
     if (DefinedFont(w, "fontName", "fontHeight", "fontBold", &font)) w->setFont(font);
@@ -53,6 +75,9 @@ void ApplyTo(QWidget* w) {
     // A label that sizes itself takes the width of its one line of text.
     if (auto* label = qobject_cast<QLabel*>(w); label && w->property("autoSize").toBool())
         label->resize(label->sizeHint().width(), label->height());
+
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->validator())
+        edit->setValidator(new SingleLine(edit));
 
     if (auto* notebook = qobject_cast<Notebook*>(w)) {
         if (DefinedFont(w, "tabFontName", "tabFontHeight", "tabFontBold", &font))

@@ -24,8 +24,9 @@ class QWidget;
 namespace kordax::gui {
 
 // Applies the definition properties of `root` and of every widget under it,
-// and names its edit boxes and buttons for screen readers after the panels
-// and labels around them.
+// names its edit boxes and buttons for screen readers after the panels and
+// labels around them, and keeps each edit box to one line: a paste or drop
+// goes in up to its first line break.
 void ApplyDefinition(QWidget* root);
 
 // The text of an edit box as the calculators read it: single-byte characters

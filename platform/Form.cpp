@@ -113,8 +113,15 @@ void Form::changeEvent(QEvent* event) {
         }
     } else {
         const auto again = std::exchange(hiddenWhileMinimized_, {});
-        for (const QPointer<Form>& f : again)
-            if (f) f->show();
+        for (const QPointer<Form>& f : again) {
+            if (!f) continue;
+            // A window manager that minimises tool windows with their owner
+            // (openbox) leaves them minimised; shown so, a tool window would
+            // ask to start minimised, and openbox would minimise its owner,
+            // the main window, once more, for good.
+            f->setWindowState(f->windowState() & ~Qt::WindowMinimized);
+            f->show();
+        }
     }
 }
 

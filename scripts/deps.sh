@@ -20,7 +20,8 @@ KORDAX_TEST_PACKAGES=(
   ngspice libngspice0-dev                # checks the designer's analysis; its benchmark's baseline
   clang libclang-rt-14-dev               # libFuzzer and its runtime
   xvfb xauth openbox                     # a real X server and window manager for window tests
-  xfwm4 dbus-daemon x11-utils            # a second window manager (xfconf over D-Bus); xprop
+  xfwm4 xfconf dbus-daemon               # the second window manager, its settings daemon and bus
+  xdotool wmctrl xclip x11-utils imagemagick  # tests/wm: keys, pointer, EWMH requests, clipboard, pixels
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
   groff-base                             # renders the manual page in its test
   lintian dpkg-dev                       # lintian on the .deb (dpkg-shlibdeps builds it)

@@ -6,7 +6,8 @@
 #   4. the libFuzzer targets, briefly.
 # Every build treats a compiler warning as an error, and the sources must be
 # clang-formatted.
-# Window tests run headless on Qt's offscreen platform.
+# Window tests run headless on Qt's offscreen platform; tests/wm runs the real
+# program under Xvfb with openbox and with xfwm4.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
