@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
-# Start-up benchmark of Kordax10 against a bare Qt program (one maximized
-# QMainWindow with a menu, built here with the same compiler flags and build
-# type), measured in the same run under Xvfb with openbox: the time from
-# start until the main window's first frame is drawn, and the peak resident
-# memory. Prints the medians and Kordax10's ratios to the bare program; the
-# goal is a ratio of at most 1.10 on both.
+# Start-up benchmark of the two windows of the package, each against a bare
+# Qt program built here with the same compiler flags and build type, measured
+# in the same run under Xvfb with openbox: the time from start until the
+# program's main window has drawn its first frame, and the peak resident
+# memory.
+#   Kordax10           against one maximized QMainWindow with a menu;
+#                      goal: a ratio of at most 1.10 on both;
+#   kordax-projektant  against one QMainWindow that shows one Qt Charts chart;
+#                      goal: a time ratio of at most 1.3.
+# Prints the medians and each program's ratios to its bare program.
 #   bench/bench-startup.sh [RUNS]   (default 15)
-# Builds Kordax10 in build/bench-startup (or $KORDAX_BUILD_DIR) if needed;
-# $KORDAX_PROGRAM measures another build of it instead.
+# Builds both in build/bench-startup (or $KORDAX_BUILD_DIR) if needed;
+# $KORDAX_PROGRAM / $KORDAX_PROJEKTANT measure other builds of them instead.
 # Needs cmake, xvfb, xauth, openbox and time.
 #
-# Both programs run with the same small probe preloaded (LD_PRELOAD). It
-# stamps the clock once the first maximized top-level window has been exposed
-# and its first frame painted, then ends the program half a second later, so
-# both are measured to the same event from outside their own code.
+# Every program runs with the same small probe preloaded (LD_PRELOAD). It
+# stamps the clock once the first top-level window has been exposed (for
+# Kordax10 and its bare program: the first maximized one) and its first frame
+# painted, then ends the program half a second later, so all are measured to
+# the same event from outside their own code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KORDAX_BUILD_DIR:-build/bench-startup}
@@ -23,7 +28,7 @@ if [[ ${KORDAX_IN_X_SERVER:-} != 1 ]]; then
   if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORDAX_TESTS=OFF >/dev/null
   fi
-  cmake --build "$build" -j"$(nproc)" --target Kordax10 >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target Kordax10 kordax-projektant >/dev/null
   type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
   cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
   work=$(mktemp -d)
@@ -34,9 +39,11 @@ cmake_minimum_required(VERSION 3.20)
 project(bare CXX)
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_AUTOMOC OFF)
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Widgets Charts)
 add_executable(bare bare.cpp)
 target_link_libraries(bare PRIVATE Qt6::Widgets)
+add_executable(bare-chart bare-chart.cpp)
+target_link_libraries(bare-chart PRIVATE Qt6::Widgets Qt6::Charts)
 add_library(probe SHARED probe.cpp)
 target_link_libraries(probe PRIVATE Qt6::Widgets)
 CMAKE
@@ -56,9 +63,32 @@ int main(int argc, char** argv) {
     return app.exec();
 }
 CPP
+  cat >"$work/src/bare-chart.cpp" <<'CPP'
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QMainWindow>
+#include <cmath>
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle("Bare Qt Charts");
+    auto* series = new QLineSeries;
+    for (int i = 0; i < 500; ++i) series->append(i, std::sin(i / 40.0));
+    auto* chart = new QChart;
+    chart->addSeries(series);
+    chart->createDefaultAxes();
+    window.setCentralWidget(new QChartView(chart));
+    window.resize(1000, 700);
+    window.show();
+    return app.exec();
+}
+CPP
   cat >"$work/src/probe.cpp" <<'CPP'
 // Preloaded into the measured program: writes "seconds.micro style" to
-// $BENCH_PROBE_OUT once a maximized top-level window's first frame is drawn.
+// $BENCH_PROBE_OUT once a top-level window's first frame is drawn (a
+// maximized one, unless $BENCH_PROBE_ANY_WINDOW is set).
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -78,7 +108,7 @@ class Probe : public QObject {
         if (event->type() != QEvent::Expose) return false;
         auto* window = qobject_cast<QWindow*>(watched);
         if (!window || !window->isExposed() || window->type() != Qt::Window ||
-            !(window->windowStates() & Qt::WindowMaximized))
+            (!std::getenv("BENCH_PROBE_ANY_WINDOW") && !(window->windowStates() & Qt::WindowMaximized)))
             return false;
         qApp->removeEventFilter(this);
         // Queued: runs once this expose, and the paint it causes, are done.
@@ -111,8 +141,10 @@ CPP
   cmake -S "$work/src" -B "$work/bin" -DCMAKE_BUILD_TYPE="$type" -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
   cmake --build "$work/bin" -j4 >/dev/null
   export KORDAX_IN_X_SERVER=1 KORDAX_BARE=$work/bin/bare KORDAX_PROBE=$work/bin/libprobe.so
+  export KORDAX_BARE_CHART=$work/bin/bare-chart
   export KORDAX_PROGRAM=${KORDAX_PROGRAM:-$PWD/$build/app/Kordax10}
-  echo "build type: ${type:-none}; Kordax10: $KORDAX_PROGRAM"
+  export KORDAX_PROJEKTANT=${KORDAX_PROJEKTANT:-$PWD/$build/projektant/kordax-projektant}
+  echo "build type: ${type:-none}; Kordax10: $KORDAX_PROGRAM; designer: $KORDAX_PROJEKTANT"
   exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" "$0" "$runs"
 fi
 
@@ -132,7 +164,7 @@ measure() {
   # reports the peak of the program, the child of timeout.
   BENCH_PROBE_OUT=$stamp /usr/bin/time -f %M -o "$out" \
     timeout 30 env LD_PRELOAD="$KORDAX_PROBE" "$program" >/dev/null 2>&1 || true
-  if [[ ! -s $stamp ]]; then echo "$program showed no maximized window" >&2; exit 1; fi
+  if [[ ! -s $stamp ]]; then echo "$program showed no window" >&2; exit 1; fi
   read -r shown style <"$stamp"
   awk -v a="$start" -v b="$shown" -v m="$(grep -Eo '^[0-9]+' "$out" | tail -1)" -v s="$style" \
     'BEGIN {printf "%.1f %d %s\n", (b - a) * 1000, m, s}'
@@ -141,24 +173,38 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-# One run of each warms the file cache, and shows both use the same style.
-read -r _ _ b_style < <(measure "$KORDAX_BARE")
-read -r _ _ k_style < <(measure "$KORDAX_PROGRAM")
-: "${b_style:?bare Qt failed}" "${k_style:?Kordax10 failed}"
-echo "style: Kordax10 $k_style, bare Qt $b_style"
-k_time=() k_mem=() b_time=() b_mem=()
-for ((i = 0; i < runs; i++)); do  # interleaved, so drift affects both alike
-  read -r t m _ < <(measure "$KORDAX_BARE")
-  b_time+=("${t:?bare Qt failed}") b_mem+=("$m")
-  read -r t m _ < <(measure "$KORDAX_PROGRAM")
-  k_time+=("${t:?Kordax10 failed}") k_mem+=("$m")
-done
-kill "$wm" 2>/dev/null || true
+# compare NAME PROGRAM BARE-NAME BARE: interleaved runs of a program and its
+# bare program (one run of each first warms the file cache and shows both use
+# the same style); prints the medians and the ratios.
+compare() {
+  local name=$1 program=$2 bare_name=$3 bare=$4
+  local p_time=() p_mem=() b_time=() b_mem=() t m p_style b_style
+  read -r _ _ b_style < <(measure "$bare")
+  read -r _ _ p_style < <(measure "$program")
+  : "${b_style:?$bare_name failed}" "${p_style:?$name failed}"
+  echo "style: $name $p_style, $bare_name $b_style"
+  for ((i = 0; i < runs; i++)); do  # interleaved, so drift affects both alike
+    read -r t m _ < <(measure "$bare")
+    b_time+=("${t:?$bare_name failed}") b_mem+=("$m")
+    read -r t m _ < <(measure "$program")
+    p_time+=("${t:?$name failed}") p_mem+=("$m")
+  done
+  local pt bt pm bm
+  pt=$(printf '%s\n' "${p_time[@]}" | median)
+  bt=$(printf '%s\n' "${b_time[@]}" | median)
+  pm=$(printf '%s\n' "${p_mem[@]}" | median)
+  bm=$(printf '%s\n' "${b_mem[@]}" | median)
+  echo "runs: $runs each, interleaved (medians)"
+  echo "time to first frame: $name ${pt} ms, $bare_name ${bt} ms, ratio $(awk -v a="$pt" -v b="$bt" 'BEGIN {printf "%.3f", a / b}')"
+  echo "peak memory:         $name ${pm} kB, $bare_name ${bm} kB, ratio $(awk -v a="$pm" -v b="$bm" 'BEGIN {printf "%.3f", a / b}')"
+}
 
-kt=$(printf '%s\n' "${k_time[@]}" | median)
-bt=$(printf '%s\n' "${b_time[@]}" | median)
-km=$(printf '%s\n' "${k_mem[@]}" | median)
-bm=$(printf '%s\n' "${b_mem[@]}" | median)
-echo "runs: $runs each, interleaved (medians)"
-echo "time to first frame: Kordax10 ${kt} ms, bare Qt ${bt} ms, ratio $(awk -v a="$kt" -v b="$bt" 'BEGIN {printf "%.3f", a / b}')"
-echo "peak memory:         Kordax10 ${km} kB, bare Qt ${bm} kB, ratio $(awk -v a="$km" -v b="$bm" 'BEGIN {printf "%.3f", a / b}')"
+compare Kordax10 "$KORDAX_PROGRAM" "bare Qt" "$KORDAX_BARE"
+echo
+# The designer opens at its own size, not maximized; an empty home folder
+# keeps recent files, settings and recovery copies of the user out of it.
+home=$(mktemp -d)
+BENCH_PROBE_ANY_WINDOW=1 HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
+  compare kordax-projektant "$KORDAX_PROJEKTANT" "bare Qt Charts" "$KORDAX_BARE_CHART"
+rm -rf "$home"
+kill "$wm" 2>/dev/null || true

@@ -11,6 +11,8 @@ KORDAX_RUN_PACKAGES=(
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
   fonts-wine                             # "System" and "MS Sans Serif" look-alikes
   libeigen3-dev nlohmann-json3-dev       # the designer's engine: linear algebra, JSON
+  qt6-charts-dev libqt6opengl6-dev       # the designer's plots (Qt Charts needs Qt OpenGL's CMake files)
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools  # Qt Linguist: the designer's translations
 )
 
 # Everything the test command needs on top.

@@ -4,10 +4,11 @@
 #   2. makes a fresh bookworm root with debootstrap (minbase) under /var/tmp;
 #   3. installs the package there with apt-get and no recommended packages, so
 #      that only its declared dependencies come along;
-#   4. runs kordax-calc, starts Kordax10 on Qt's offscreen platform and then on
+#   4. runs kordax-calc, starts Kordax10 and kordax-projektant (the designer,
+#      with the two-way example design) on Qt's offscreen platform and then on
 #      a real X server (xvfb-run), each for a few seconds, and checks that it is
 #      still running then;
-#   5. checks the menu entry and icon are where desktops look for them;
+#   5. checks both menu entries and icons are where desktops look for them;
 #   6. purges the package and checks that none of its files is left.
 # Slow (a few minutes, downloads from the Debian mirror), so it is run by hand,
 # as root (debootstrap and chroot need it):
@@ -30,7 +31,7 @@ kordax_need "${KORDAX_RUN_PACKAGES[@]}" dpkg-dev debootstrap
 
 build=${KORDAX_DEB_BUILD:-build-deb}
 mirror=${KORDAX_DEB_MIRROR:-http://deb.debian.org/debian}
-app_id=io.github.kordax.Kordax
+app_ids=(io.github.kordax.Kordax io.github.kordax.Projektant)
 
 passed=0
 failed=0
@@ -132,49 +133,59 @@ got=$(in_root kordax-calc bas 6 500 4 2>&1) || true
 printf '%s\n' "$got"
 if [ "$got" = " L = 1.27 mH" ]; then ok "kordax-calc prints ' L = 1.27 mH'"; else bad "kordax-calc printed '$got'"; fi
 
-# starts PLATFORM-DESCRIPTION CMD...: runs the program for 5 seconds; timeout's
-# 124 means it was still running when it was stopped, which is what we want.
+# starts PROGRAM PLATFORM-DESCRIPTION CMD...: runs the program for 5 seconds;
+# timeout's 124 means it was still running when it was stopped, which is what
+# we want.
 starts() {
-    local what=$1
-    shift
+    local program=$1 what=$2
+    shift 2
     local rc=0
     in_root "$@" >"$root.out" 2>&1 || rc=$?
-    echo "--- output of Kordax10 ($what), exit status $rc"
+    echo "--- output of $program ($what), exit status $rc"
     cat "$root.out"
     if [ "$rc" -eq 124 ]; then
-        ok "Kordax10 starts and runs ($what)"
+        ok "$program starts and runs ($what)"
     else
-        bad "Kordax10 ended with status $rc within 5 s ($what)"
+        bad "$program ended with status $rc within 5 s ($what)"
     fi
     rm -f "$root.out"
 }
 
-if [ -x "$root/usr/bin/Kordax10" ]; then
-    echo "=== Kordax10 on the offscreen platform"
-    starts "offscreen" env QT_QPA_PLATFORM=offscreen timeout 5 Kordax10
-    echo "=== Kordax10 on an X server (xvfb-run, xcb platform)"
+# The designer opens the two-way example, measured files and all.
+mkdir -p "$root/tmp/example"
+cp "$src"/examples/*.json "$src"/examples/*.zma "$src"/examples/*.frd "$root/tmp/example/"
+for program in Kordax10 kordax-projektant; do
+    if [ ! -x "$root/usr/bin/$program" ]; then
+        bad "the package has no /usr/bin/$program"
+        continue
+    fi
+    args=()
+    [ "$program" = kordax-projektant ] && args=(/tmp/example/two-way.json)
+    echo "=== $program on the offscreen platform"
+    starts "$program" "offscreen" env QT_QPA_PLATFORM=offscreen timeout 5 "$program" "${args[@]}"
+    echo "=== $program on an X server (xvfb-run, xcb platform)"
     # The X server is not one of the program's dependencies: it is added only now.
     in_root apt-get install -y -qq --no-install-recommends xvfb xauth >/dev/null
-    starts "xcb under xvfb-run" xvfb-run -a timeout 5 Kordax10
-else
-    bad "the package has no /usr/bin/Kordax10"
-fi
+    starts "$program" "xcb under xvfb-run" xvfb-run -a timeout 5 "$program" "${args[@]}"
+done
 
-echo "=== the menu entry"
-entry=/usr/share/applications/$app_id.desktop
-if [ -f "$root$entry" ]; then
-    ok "$entry is installed"
-    exec_cmd=$(sed -n 's/^Exec=//p' "$root$entry" | cut -d' ' -f1)
-    if in_root sh -c "command -v '$exec_cmd'" >/dev/null; then
-        ok "its Exec= command '$exec_cmd' is on the PATH"
+echo "=== the menu entries"
+for app_id in "${app_ids[@]}"; do
+    entry=/usr/share/applications/$app_id.desktop
+    if [ -f "$root$entry" ]; then
+        ok "$entry is installed"
+        exec_cmd=$(sed -n 's/^Exec=//p' "$root$entry" | cut -d' ' -f1)
+        if in_root sh -c "command -v '$exec_cmd'" >/dev/null; then
+            ok "its Exec= command '$exec_cmd' is on the PATH"
+        else
+            bad "its Exec= command '$exec_cmd' is not on the PATH"
+        fi
     else
-        bad "its Exec= command '$exec_cmd' is not on the PATH"
+        bad "$entry is missing"
     fi
-else
-    bad "$entry is missing"
-fi
-for icon in /usr/share/icons/hicolor/48x48/apps/$app_id.png /usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
-    if [ -f "$root$icon" ]; then ok "$icon is installed"; else bad "$icon is missing"; fi
+    for icon in /usr/share/icons/hicolor/48x48/apps/$app_id.png /usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
+        if [ -f "$root$icon" ]; then ok "$icon is installed"; else bad "$icon is missing"; fi
+    done
 done
 
 echo "=== apt-get remove --purge kordax"

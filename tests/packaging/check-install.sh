@@ -5,8 +5,10 @@
 # that the entry, the icons and the metainfo agree on one application id.
 #
 #   check-install.sh --build DIR --cmake CMAKE --id APP-ID --icon-sizes "16 32 ..."
-#                    [--program NAME]... [--missing-program NAME]...
+#                    [--program NAME]... [--missing-program NAME]... [--manual NAME]...
 #
+# --manual names a manual page (section 1) to look for; without it, those of
+# kordax-calc and Kordax10.
 # --missing-program names a program whose target is not in this build yet: it
 # is not looked for, and the script ends with 77 (skipped) if all else passed.
 set -u
@@ -14,6 +16,7 @@ set -u
 build='' cmake=cmake id='' sizes=''
 programs=()
 missing=()
+manuals=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --build) build=$2; shift 2 ;;
@@ -22,6 +25,7 @@ while [ $# -gt 0 ]; do
         --icon-sizes) sizes=$2; shift 2 ;;
         --program) programs+=("$2"); shift 2 ;;
         --missing-program) missing+=("$2"); shift 2 ;;
+        --manual) manuals+=("$2"); shift 2 ;;
         *) echo "unknown argument: $1" >&2; exit 2 ;;
     esac
 done
@@ -105,8 +109,9 @@ else
 fi
 
 # The manual pages, plain or compressed, and the changelog as Debian keeps it.
-for page in kordax-calc Kordax10; do
-    ls "$usr"/share/man/man1/$page.1* >/dev/null 2>&1 || fail "usr/share/man/man1/$page.1 is missing"
+[ ${#manuals[@]} -ne 0 ] || manuals=(kordax-calc Kordax10)
+for m in "${manuals[@]}"; do
+    ls "$usr"/share/man/man1/"$m".1* >/dev/null 2>&1 || fail "usr/share/man/man1/$m.1 is missing"
 done
 if [ -s "$usr/share/doc/kordax/changelog.gz" ]; then
     zcat "$usr/share/doc/kordax/changelog.gz" | head -1 | grep -Eq '^kordax \([0-9.]+\) unstable; urgency=medium$' ||

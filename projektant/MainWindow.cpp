@@ -1,0 +1,653 @@
+#include "projektant/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "projektant/Compute.h"
+#include "projektant/DesignAccess.h"
+#include "projektant/Document.h"
+#include "projektant/PartsTable.h"
+#include "projektant/Plot.h"
+#include "projektant/Recovery.h"
+#include "projektant/WayEditor.h"
+
+namespace kordax::projektant {
+
+namespace {
+
+constexpr char kRecentKey[] = "recentFiles";
+
+// Way colours that stay apart for the colour-blind (Okabe–Ito), the sum in black.
+const QColor kWayColors[] = {QColor(0, 114, 178), QColor(0, 158, 115), QColor(213, 94, 0)};
+const QColor kSumColor(0, 0, 0);
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/icons/projektant-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const QString& recoveryFolder, QWidget* parent)
+    : QMainWindow(parent),
+      document_(new Document(this)),
+      compute_(new Compute(this)),
+      recovery_(
+          new Recovery(recoveryFolder.isEmpty() ? Recovery::DefaultFolder() : recoveryFolder)),
+      recoveryTimer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("projektant"));
+    setWindowIcon(ProgramIcon());
+    setAcceptDrops(true);
+    BuildCentral();
+    BuildMenus();
+    Retranslate();
+
+    connect(document_, &Document::Changed, this, [this] {
+        ShowDesign();
+        compute_->Request(document_->Model());
+    });
+    connect(document_, &Document::StateChanged, this, &MainWindow::UpdateTitle);
+    connect(compute_, &Compute::Ready, this, &MainWindow::ShowCurves);
+
+    recoveryTimer_->setInterval(kRecoveryIntervalMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, &MainWindow::WriteRecoveryCopy);
+    recoveryTimer_->start();
+
+    UpdateTitle();  // Retranslate() has shown the design
+    compute_->Request(document_->Model());
+    resize(1280, 820);
+}
+
+MainWindow::~MainWindow() {
+    // The document and the worker go after this window's widgets: nothing
+    // they report on the way out may reach them.
+    document_->disconnect(this);
+    compute_->disconnect(this);
+    delete recovery_;
+}
+
+void MainWindow::BuildCentral() {
+    // The choices that hold for the whole design, at the top.
+    auto* settings = new QWidget;
+    auto* grid = new QGridLayout(settings);
+    grid->setContentsMargins(0, 0, 0, 0);
+    waysLabel_ = new QLabel;
+    ways_ = new QSpinBox;
+    ways_->setObjectName(QStringLiteral("ways"));
+    ways_->setRange(1, 3);
+    waysLabel_->setBuddy(ways_);
+    partsChoiceLabel_ = new QLabel;
+    partsChoice_ = new QComboBox;
+    partsChoice_->setObjectName(QStringLiteral("partsChoice"));
+    partsChoice_->addItems({QString(), QString(), QString()});
+    partsChoiceLabel_->setBuddy(partsChoice_);
+    seriesLabel_ = new QLabel;
+    series_ = new QComboBox;
+    series_->setObjectName(QStringLiteral("series"));
+    for (design::ESeries e : SeriesChoices())
+        series_->addItem(QString::fromLatin1(design::Name(e)));
+    seriesLabel_->setBuddy(series_);
+    wireLabel_ = new QLabel;
+    wire_ = new QDoubleSpinBox;
+    wire_->setObjectName(QStringLiteral("wire"));
+    wire_->setRange(0.1, 5);
+    wire_->setDecimals(2);
+    wire_->setSingleStep(0.05);
+    wire_->setSuffix(QStringLiteral(" mm"));
+    wireLabel_->setBuddy(wire_);
+    grid->addWidget(waysLabel_, 0, 0);
+    grid->addWidget(ways_, 0, 1);
+    grid->addWidget(seriesLabel_, 0, 2, Qt::AlignRight);
+    grid->addWidget(series_, 0, 3);
+    grid->addWidget(wireLabel_, 0, 4, Qt::AlignRight);
+    grid->addWidget(wire_, 0, 5);
+    grid->addWidget(partsChoiceLabel_, 1, 0);
+    grid->addWidget(partsChoice_, 1, 1, 1, 5);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(4, 1);
+
+    tabs_ = new QTabWidget;
+    tabs_->setDocumentMode(true);
+    // A way's page is built when it is first shown: at start only the
+    // first way's is, which shortens the time to the first frame.
+    editors_.assign(3, nullptr);
+    parts_.assign(3, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        tabs_->addTab(page, QString());
+    }
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i >= 0 && i < document_->WayCount() && !editors_[static_cast<std::size_t>(i)]) {
+            showing_ = true;
+            BuildWay(i);
+            showing_ = false;
+        }
+    });
+
+    problem_ = new QLabel;
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet(QStringLiteral("QLabel { color: #b00020; }"));
+    problem_->hide();
+
+    auto* left = new QWidget;
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->addWidget(settings);
+    leftColumn->addWidget(tabs_, 1);
+    leftColumn->addWidget(problem_);
+
+    magnitude_ = new Plot(QString(), QString(), QStringLiteral("dB"));
+    magnitude_->SetDefaultYRange(-40, 10, 10);
+    magnitude_->SetFollow(Plot::Follow::Top, 50);
+    phase_ = new Plot(QString(), QString(), QStringLiteral("°"));
+    phase_->SetDefaultYRange(-180, 180, 90);
+    impedance_ = new Plot(QString(), QString(), QStringLiteral("Ω"));
+    impedance_->SetDefaultYRange(0, 40, 10);
+    impedance_->SetFollow(Plot::Follow::FromZero);
+    auto* lower = new QSplitter(Qt::Horizontal);
+    lower->addWidget(phase_);
+    lower->addWidget(impedance_);
+    auto* plots = new QSplitter(Qt::Vertical);
+    plots->addWidget(magnitude_);
+    plots->addWidget(lower);
+    plots->setStretchFactor(0, 3);
+    plots->setStretchFactor(1, 2);
+
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->addWidget(left);
+    split->addWidget(plots);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 3);
+    split->setSizes({500, 780});
+    setCentralWidget(split);
+
+    connect(ways_, &QSpinBox::valueChanged, this, [this](int n) {
+        if (!showing_) document_->SetWayCount(n, tr("Number of ways"));
+    });
+    connect(partsChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_ && index >= 0) document_->SetPartsChoice(index, tr("Parts in the response"));
+    });
+    connect(series_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!showing_ && index >= 0) document_->SetSeries(index, tr("E-series"));
+    });
+    connect(wire_, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
+        if (!showing_) document_->SetWire(mm, tr("Coil wire"));
+    });
+}
+
+void MainWindow::BuildWay(int i) {
+    const auto index = static_cast<std::size_t>(i);
+    if (editors_[index]) return;
+    // The settings scroll when the window is low; the parts stay in view.
+    auto* editor = new WayEditor(i);
+    auto* table = new PartsTable;
+    editors_[index] = editor;
+    parts_[index] = table;
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(editor);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(scroll);
+    split->addWidget(table);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    tabs_->widget(i)->layout()->addWidget(split);
+    connect(editor, &WayEditor::Edited, this, [this, i](int field, const QVariant& value) {
+        if (!showing_) document_->EditWay(i, field, value);
+    });
+    connect(editor, &WayEditor::FileRequested, this, [this, i](int field, const QString& path) {
+        QString error;
+        const bool ok = field == WayEditor::kImpedanceFile
+                            ? document_->SetImpedanceFile(i, path, &error)
+                            : document_->SetResponseFile(i, path, &error);
+        if (!ok) Refuse(path, error);
+    });
+    if (i < document_->WayCount()) {
+        editor->Show(document_->Model(), i);
+        if (index < parts_shown_.size())
+            table->Show(parts_shown_[index], document_->Model().ways[index].parts.series);
+    }
+}
+
+WayEditor& MainWindow::Way(int i) {
+    BuildWay(i);
+    return *editors_.at(static_cast<std::size_t>(i));
+}
+
+PartsTable& MainWindow::Parts(int i) {
+    BuildWay(i);
+    return *parts_.at(static_cast<std::size_t>(i));
+}
+
+void MainWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(QString());
+    file->setObjectName(QStringLiteral("fileMenu"));
+    auto add = [this](QMenu* menu, const char* name, QKeySequence keys, auto slot) {
+        QAction* action = menu->addAction(QString());
+        action->setObjectName(QString::fromLatin1(name));
+        if (!keys.isEmpty()) action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(file, "newAction", QKeySequence::New, [this] {
+        if (MaybeKeepChanges()) NewDesign();
+    });
+    add(file, "openAction", QKeySequence::Open, [this] { OpenDialog(); });
+    recentMenu_ = file->addMenu(QString());
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
+    file->addSeparator();
+    add(file, "saveAction", QKeySequence::Save, [this] { Save(); });
+    add(file, "saveAsAction", QKeySequence::SaveAs, [this] { SaveAsDialog(); });
+    file->addSeparator();
+    add(file, "exportMagnitudeAction", {}, [this] { ExportPlot(magnitude_); });
+    add(file, "exportPhaseAction", {}, [this] { ExportPlot(phase_); });
+    add(file, "exportImpedanceAction", {}, [this] { ExportPlot(impedance_); });
+    add(file, "exportPartsAction", {}, [this] { ExportCsv(); });
+    file->addSeparator();
+    add(file, "quitAction", QKeySequence::Quit, [this] { close(); });
+
+    QMenu* edit = menuBar()->addMenu(QString());
+    edit->setObjectName(QStringLiteral("editMenu"));
+    undoAction_ = document_->Undo().createUndoAction(this, tr("&Undo"));
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    undoAction_->setShortcut(QKeySequence::Undo);
+    redoAction_ = document_->Undo().createRedoAction(this, tr("&Redo"));
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    redoAction_->setShortcut(QKeySequence::Redo);
+    edit->addAction(undoAction_);
+    edit->addAction(redoAction_);
+    edit->addSeparator();
+    add(edit, "copyPartsAction", QKeySequence::Copy, [this] { CopyParts(); });
+
+    QMenu* view = menuBar()->addMenu(QString());
+    view->setObjectName(QStringLiteral("viewMenu"));
+    add(view, "resetZoomAction", QKeySequence(Qt::CTRL | Qt::Key_0), [this] {
+        magnitude_->ResetZoom();
+        phase_->ResetZoom();
+        impedance_->ResetZoom();
+    });
+}
+
+void MainWindow::Retranslate() {
+    const QList<QMenu*> menus = menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly);
+    auto action = [this](const char* name) {
+        return findChild<QAction*>(QString::fromLatin1(name));
+    };
+    for (QMenu* menu : menus) {
+        if (menu->objectName() == QLatin1String("fileMenu")) menu->setTitle(tr("&File"));
+        if (menu->objectName() == QLatin1String("editMenu")) menu->setTitle(tr("&Edit"));
+        if (menu->objectName() == QLatin1String("viewMenu")) menu->setTitle(tr("&View"));
+    }
+    action("newAction")->setText(tr("&New"));
+    action("openAction")->setText(tr("&Open…"));
+    recentMenu_->setTitle(tr("Open &Recent"));
+    action("saveAction")->setText(tr("&Save"));
+    action("saveAsAction")->setText(tr("Save &As…"));
+    action("exportMagnitudeAction")->setText(tr("Export &Response Plot…"));
+    action("exportPhaseAction")->setText(tr("Export &Phase Plot…"));
+    action("exportImpedanceAction")->setText(tr("Export &Impedance Plot…"));
+    action("exportPartsAction")->setText(tr("Export Parts List as &CSV…"));
+    action("quitAction")->setText(tr("&Quit"));
+    action("copyPartsAction")->setText(tr("&Copy Parts List"));
+    action("resetZoomAction")->setText(tr("&Show 20 Hz–20 kHz"));
+
+    waysLabel_->setText(tr("&Ways:"));
+    ways_->setAccessibleName(tr("Number of ways"));
+    ways_->setToolTip(tr("Number of ways: 1 to 3 (woofer, mid-range, tweeter)"));
+    partsChoiceLabel_->setText(tr("Res&ponse with:"));
+    partsChoice_->setItemText(0, tr("exact values"));
+    partsChoice_->setItemText(1, tr("standard parts"));
+    partsChoice_->setItemText(2, tr("standard parts and coil resistance"));
+    partsChoice_->setAccessibleName(tr("Parts in the response"));
+    partsChoice_->setToolTip(
+        tr("Which part values the plots use: the exact ones, the nearest standard values, "
+           "or the standard values with each coil's DC resistance (Ω)"));
+    seriesLabel_->setText(tr("E-&series:"));
+    series_->setAccessibleName(tr("E-series"));
+    series_->setToolTip(tr("The IEC 60063 series that standard part values are taken from"));
+    wireLabel_->setText(tr("Coil &wire:"));
+    wire_->setAccessibleName(tr("Coil wire diameter in millimetres"));
+    wire_->setToolTip(tr("Bare diameter of the copper wire the coils are wound of (mm)"));
+
+    magnitude_->Retranslate(tr("Response"), tr("Level (dB)"));
+    phase_->Retranslate(tr("Phase"), tr("Phase (°)"));
+    impedance_->Retranslate(tr("Input impedance"), tr("Impedance (Ω)"));
+    for (WayEditor* editor : editors_)
+        if (editor) editor->Retranslate();
+    for (PartsTable* table : parts_)
+        if (table) table->Retranslate();
+    ShowDesign();
+    UpdateTitle();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::ShowDesign() {
+    if (!tabs_) return;
+    showing_ = true;
+    const int n = document_->WayCount();
+    ways_->setValue(n);
+    partsChoice_->setCurrentIndex(document_->PartsChoice());
+    series_->setCurrentIndex(document_->Series());
+    if (std::abs(wire_->value() - document_->WireMm()) > 0.005)
+        wire_->setValue(document_->WireMm());
+    for (int i = 0; i < 3; ++i) {
+        tabs_->setTabVisible(i, i < n);
+        if (i >= n) continue;
+        tabs_->setTabText(i, WayEditor::WayName(i, n));
+        const auto index = static_cast<std::size_t>(i);
+        if (!editors_[index] && i == CurrentWay()) BuildWay(i);
+        // The parts come with the curves, from the worker.
+        if (editors_[index]) editors_[index]->Show(document_->Model(), i);
+    }
+    showing_ = false;
+}
+
+void MainWindow::ShowCurves(const Curves& curves) {
+    // A design that cannot be computed yet (a value missing, a file that
+    // cannot be read) keeps the last plots and says what is wrong.
+    if (!curves.error.isEmpty()) {
+        problem_->setText(curves.error);
+        problem_->show();
+        emit PlotsUpdated();
+        return;
+    }
+    problem_->hide();
+    const int n = static_cast<int>(curves.ways.size());
+    std::vector<Plot::Curve> level, phase, impedance;
+    for (int i = 0; i < n; ++i) {
+        const WayCurves& w = curves.ways[static_cast<std::size_t>(i)];
+        const QString name = WayEditor::WayName(i, n);
+        level.push_back({name, kWayColors[i], w.level});
+        phase.push_back({name, kWayColors[i], w.phase});
+        impedance.push_back({name, kWayColors[i], w.impedance, true});
+    }
+    if (n > 1) {
+        level.push_back({tr("Sum"), kSumColor, curves.sumLevel});
+        phase.push_back({tr("Sum"), kSumColor, curves.sumPhase});
+    }
+    impedance.push_back({tr("Total"), kSumColor, curves.impedance});
+    magnitude_->SetCurves(level);
+    phase_->SetCurves(phase);
+    impedance_->SetCurves(impedance);
+    parts_shown_ = curves.parts;
+    for (std::size_t i = 0; i < parts_shown_.size() && i < parts_.size(); ++i)
+        if (parts_[i] && i < document_->Model().ways.size())
+            parts_[i]->Show(parts_shown_[i], document_->Model().ways[i].parts.series);
+    emit PlotsUpdated();
+}
+
+void MainWindow::UpdateTitle() {
+    const QString path = document_->FilePath();
+    const QString name = path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName();
+    setWindowTitle(name + QStringLiteral("[*]"));
+    setWindowModified(document_->IsModified());
+}
+
+QString MainWindow::Problem() const {
+    return problem_->isHidden() ? QString() : problem_->text();
+}
+
+int MainWindow::CurrentWay() const {
+    return std::max(0, tabs_->currentIndex());
+}
+
+bool MainWindow::OpenFile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QString error;
+    if (suffix == QLatin1String("zma") || suffix == QLatin1String("frd")) {
+        const int way = CurrentWay();
+        const bool ok = suffix == QLatin1String("zma")
+                            ? document_->SetImpedanceFile(way, path, &error)
+                            : document_->SetResponseFile(way, path, &error);
+        if (!ok) Refuse(path, error);
+        return ok;
+    }
+    // Read first: a file that cannot be used is refused before any question.
+    std::optional<design::Design> read = Document::Read(path, &error);
+    if (!read) {
+        Refuse(path, error);
+        return false;
+    }
+    if (!MaybeKeepChanges()) return false;
+    document_->Adopt(*read, path);
+    recovery_->Discard();
+    AddRecent(path);
+    return true;
+}
+
+void MainWindow::Refuse(const QString& path, const QString& reason) {
+    QMessageBox::warning(this, tr("File not opened"),
+                         tr("%1 cannot be used:\n%2\n\nThe design is unchanged.")
+                             .arg(QFileInfo(path).fileName(), reason));
+}
+
+bool MainWindow::Save() {
+    if (document_->FilePath().isEmpty()) return SaveAsDialog();
+    return SaveAs(document_->FilePath());
+}
+
+bool MainWindow::SaveAs(const QString& path) {
+    QString error;
+    if (!document_->Save(path, &error)) {
+        // The design stays as it is, with its changes, and the recovery copy too.
+        QMessageBox::critical(this, tr("Not saved"),
+                              tr("The design could not be saved to %1:\n%2").arg(path, error));
+        return false;
+    }
+    recovery_->Discard();
+    AddRecent(path);
+    statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
+    return true;
+}
+
+bool MainWindow::SaveAsDialog() {
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Design"), document_->FilePath(),
+                                                tr("Kordax designs (*.json)"));
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".json");
+    return SaveAs(path);
+}
+
+void MainWindow::OpenDialog() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open"), QFileInfo(document_->FilePath()).path(),
+        tr("Designs and measurements (*.json *.zma *.frd);;Kordax designs (*.json);;"
+           "Impedance measurements (*.zma);;Response measurements (*.frd)"));
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void MainWindow::NewDesign() {
+    document_->New();
+    recovery_->Discard();
+}
+
+bool MainWindow::MaybeKeepChanges() {
+    if (!document_->IsModified()) return true;
+    QMessageBox box(QMessageBox::Warning, tr("Unsaved changes"),
+                    tr("The design has changes that are not saved."), QMessageBox::NoButton, this);
+    box.setInformativeText(tr("Save them before going on?"));
+    QPushButton* save = box.addButton(tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return Save();
+    return box.clickedButton() == discard;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!MaybeKeepChanges()) {
+        event->ignore();
+        return;
+    }
+    recovery_->Discard();  // closed on purpose: nothing to restore
+    event->accept();
+}
+
+bool MainWindow::WriteRecoveryCopy() {
+    if (!document_->IsModified()) return false;
+    if (!recovery_->Write(document_->ToJson(), document_->FilePath())) {
+        statusBar()->showMessage(
+            tr("The recovery copy could not be written to %1").arg(recovery_->CopyPath()));
+        return false;
+    }
+    return true;
+}
+
+bool MainWindow::OfferRecovery() {
+    const std::vector<RecoveredCopy> copies = recovery_->Orphans();
+    if (copies.empty()) return false;
+    const RecoveredCopy& copy = copies.front();
+    const QString name =
+        copy.filePath.isEmpty() ? tr("an untitled design") : QFileInfo(copy.filePath).fileName();
+    QMessageBox box(QMessageBox::Question, tr("Restore unsaved work"),
+                    tr("Kordax Projektant was not closed properly. A recovery copy of %1 "
+                       "with unsaved changes was found.")
+                        .arg(name),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(tr("Restore it?"));
+    QPushButton* restore = box.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    box.addButton(tr("&Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(restore);
+    box.exec();
+    if (box.clickedButton() == discard) {
+        for (const RecoveredCopy& c : copies) Recovery::Remove(c);
+        return false;
+    }
+    if (box.clickedButton() != restore) return false;  // kept for the next start
+    QString error;
+    if (!document_->Restore(copy.design, copy.filePath, &error)) {
+        Refuse(copy.copyPath, error);
+        return false;
+    }
+    // Our own copy first, then the old one goes: there is always one on disk.
+    if (WriteRecoveryCopy()) Recovery::Remove(copy);
+    return true;
+}
+
+QStringList MainWindow::RecentFiles() const {
+    return QSettings().value(QLatin1String(kRecentKey)).toStringList();
+}
+
+void MainWindow::AddRecent(const QString& path) {
+    QSettings settings;
+    QStringList files = settings.value(QLatin1String(kRecentKey)).toStringList();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    while (files.size() > kMaxRecentFiles) files.removeLast();
+    settings.setValue(QLatin1String(kRecentKey), files);
+}
+
+void MainWindow::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = RecentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        QAction* action = recentMenu_->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
+    }
+    if (files.isEmpty()) recentMenu_->addAction(tr("No recent files"))->setEnabled(false);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    // Queued: a message box must not run inside the drag and drop.
+    QTimer::singleShot(0, this, [this, urls] {
+        for (const QUrl& url : urls)
+            if (url.isLocalFile()) OpenFile(url.toLocalFile());
+    });
+}
+
+void MainWindow::ExportPlot(Plot* plot) {
+    QString selected;
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Export Plot"), QString(),
+                                     tr("PNG image (*.png);;SVG drawing (*.svg)"), &selected);
+    if (!path.isEmpty()) ExportPlotTo(plot, path, selected.contains(QLatin1String("svg")));
+}
+
+bool MainWindow::ExportPlotTo(Plot* plot, QString path, bool svgChosen) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool svg = suffix == QLatin1String("svg") || (suffix.isEmpty() && svgChosen);
+    if (suffix.isEmpty()) path += svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (svg ? plot->ExportSvg(path) : plot->ExportPng(path)) return true;
+    QMessageBox::critical(this, tr("Not exported"),
+                          tr("The plot could not be written to %1").arg(path));
+    return false;
+}
+
+void MainWindow::ExportCsv() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Parts List"), QString(),
+                                                      tr("CSV table (*.csv)"));
+    if (!path.isEmpty()) ExportPartsTo(path);
+}
+
+bool MainWindow::ExportPartsTo(QString path) {
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".csv");
+    QSaveFile file(path);
+    const QByteArray csv = PartsTable::Csv(document_->Model()).toUtf8();
+    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+        return true;
+    QMessageBox::critical(this, tr("Not exported"),
+                          tr("The parts list could not be written to %1").arg(path));
+    return false;
+}
+
+void MainWindow::CopyParts() {
+    QApplication::clipboard()->setText(PartsTable::Text(document_->Model()));
+    statusBar()->showMessage(tr("Parts list copied"), 3000);
+}
+
+}  // namespace kordax::projektant

@@ -1,0 +1,136 @@
+// The designer's main window: the design's settings on the left (one tab per
+// way, each with its filter, load, compensation, level and parts), the plots
+// of the response, the phase and the input impedance on the right, and the
+// menus for files, undo and export.
+//
+// Every edit goes through the document's undo stack; the plots follow it by
+// a recompute off the input path (see Compute.h). While the design has
+// unsaved changes, a recovery copy is written every 30 s.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QMenu;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+
+namespace kordax::projektant {
+
+class Compute;
+class Document;
+class PartsTable;
+class Plot;
+class Recovery;
+class WayEditor;
+struct Curves;
+struct PartRow;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    static constexpr int kRecoveryIntervalMs = 30000;
+    static constexpr int kMaxRecentFiles = 8;
+
+    // `recoveryFolder` empty: Recovery::DefaultFolder().
+    explicit MainWindow(const QString& recoveryFolder = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens a design, a .zma or a .frd file (the latter two for the way on
+    // the current tab). A file that cannot be read is refused with a message
+    // naming its line and what is wrong; the design stays as it was.
+    bool OpenFile(const QString& path);
+    // Saves to the document's file, or asks for one. False when not saved.
+    bool Save();
+    bool SaveAs(const QString& path);
+    // Writes a plot as PNG or SVG (by the file's suffix; without one, as
+    // chosen, with the suffix added), or the parts list as CSV. A file that
+    // cannot be written is reported; false then.
+    bool ExportPlotTo(Plot* plot, QString path, bool svgChosen = false);
+    bool ExportPartsTo(QString path);
+    // Offers to restore the recovery copies left by a crash; true if one was.
+    bool OfferRecovery();
+    // Writes the recovery copy now if there are unsaved changes (the timer's work).
+    bool WriteRecoveryCopy();
+
+    Document& Doc() { return *document_; }
+    Plot& MagnitudePlot() { return *magnitude_; }
+    Plot& PhasePlot() { return *phase_; }
+    Plot& ImpedancePlot() { return *impedance_; }
+    // Way i's settings and parts (built now if their tab was not shown yet).
+    WayEditor& Way(int i);
+    PartsTable& Parts(int i);
+    Compute& Computer() { return *compute_; }
+    Recovery& RecoveryCopy() { return *recovery_; }
+    QStringList RecentFiles() const;
+    QTimer& RecoveryTimer() { return *recoveryTimer_; }
+    // What keeps the design from being computed; empty when nothing does.
+    QString Problem() const;
+
+  signals:
+    // The plots show the curves of the design as it is now.
+    void PlotsUpdated();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildWay(int i);
+    void BuildCentral();
+    void Retranslate();
+    void ShowDesign();
+    void ShowCurves(const Curves& curves);
+    void UpdateTitle();
+    void AddRecent(const QString& path);
+    void FillRecentMenu();
+    bool MaybeKeepChanges();  // false: the user cancelled
+    void Refuse(const QString& path, const QString& reason);
+    void NewDesign();
+    void OpenDialog();
+    bool SaveAsDialog();
+    void ExportPlot(Plot* plot);
+    void ExportCsv();
+    void CopyParts();
+    int CurrentWay() const;
+
+    Document* document_;
+    Compute* compute_;
+    Recovery* recovery_;
+    QTimer* recoveryTimer_;
+
+    QSpinBox* ways_ = nullptr;
+    QComboBox* partsChoice_ = nullptr;
+    QComboBox* series_ = nullptr;
+    QLabel* waysLabel_ = nullptr;
+    QLabel* partsChoiceLabel_ = nullptr;
+    QLabel* seriesLabel_ = nullptr;
+    QDoubleSpinBox* wire_ = nullptr;
+    QLabel* wireLabel_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QLabel* problem_ = nullptr;  // why the plots do not follow the design
+    std::vector<WayEditor*> editors_;
+    std::vector<PartsTable*> parts_;
+    std::vector<std::vector<PartRow>> parts_shown_;  // of the curves shown
+    Plot* magnitude_ = nullptr;
+    Plot* phase_ = nullptr;
+    Plot* impedance_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    bool showing_ = false;  // filling the widgets from the model: no edits
+};
+
+}  // namespace kordax::projektant

@@ -1,0 +1,348 @@
+#include "projektant/Plot.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kordax::projektant {
+
+namespace {
+
+// A frequency as people write it: "850 Hz", "2.51 kHz".
+QString FormatHz(double f) {
+    if (f >= 1000) return QStringLiteral("%1 kHz").arg(f / 1000, 0, 'g', 3);
+    return QStringLiteral("%1 Hz").arg(f, 0, 'g', 3);
+}
+
+}  // namespace
+
+Plot::Plot(const QString& title, const QString& yTitle, const QString& unit, QWidget* parent)
+    : QWidget(parent), chart_(new QChart), unit_(unit) {
+    chart_->setTitle(title);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->setBackgroundRoundness(0);
+
+    xAxis_ = new QLogValueAxis;
+    xAxis_->setBase(10);
+    xAxis_->setRange(kMinHz, kMaxHz);
+    xAxis_->setLabelFormat(QStringLiteral("%g"));
+    xAxis_->setMinorTickCount(8);  // 2, 3, ... 9 times each decade
+    xAxis_->setTitleText(tr("Frequency (Hz)"));
+    QPen minor = xAxis_->gridLinePen();
+    minor.setColor(QColor(0, 0, 0, 28));
+    xAxis_->setMinorGridLinePen(minor);
+    QPen major = xAxis_->gridLinePen();
+    major.setColor(QColor(0, 0, 0, 90));
+    xAxis_->setGridLinePen(major);
+    chart_->addAxis(xAxis_, Qt::AlignBottom);
+
+    yAxis_ = new QValueAxis;
+    yAxis_->setTitleText(yTitle);
+    yAxis_->setRange(defaultYMin_, defaultYMax_);
+    yAxis_->setLabelFormat(QStringLiteral("%g"));
+    chart_->addAxis(yAxis_, Qt::AlignLeft);
+
+    view_ = new QChartView(chart_, this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumSize(240, 160);
+    view_->setMouseTracking(true);
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->installEventFilter(this);
+    view_->setFocusPolicy(Qt::NoFocus);  // the plot itself takes the keys
+
+    readOut_ = new QLabel(this);
+    readOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    readOut_->setMinimumWidth(0);
+    readOut_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(view_, 1);
+    layout->addWidget(readOut_);
+
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(title);
+    setToolTip(tr("%1 over frequency (Hz). Wheel or +/− zooms, dragging or the arrow keys pan, "
+                  "Home or a double click shows 20 Hz–20 kHz again.")
+                   .arg(yTitle));
+}
+
+void Plot::Retranslate(const QString& title, const QString& yTitle) {
+    chart_->setTitle(title);
+    yAxis_->setTitleText(yTitle);
+    xAxis_->setTitleText(tr("Frequency (Hz)"));
+    setAccessibleName(title);
+}
+
+void Plot::SetDefaultYRange(double low, double high, double step) {
+    defaultYMin_ = low;
+    defaultYMax_ = high;
+    yStep_ = step;
+    yAxis_->setTickType(QValueAxis::TicksDynamic);
+    yAxis_->setTickAnchor(0);
+    yAxis_->setTickInterval(step);
+    yAxis_->setRange(low, high);
+}
+
+void Plot::SetFollow(Follow follow, double span) {
+    follow_ = follow;
+    followSpan_ = span;
+}
+
+void Plot::FollowData() {
+    if (follow_ == Follow::None) return;
+    double top = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < series_.size(); ++i)
+        if (follows_[i])
+            for (const QPointF& p : series_[i]->points()) top = std::max(top, p.y());
+    if (!std::isfinite(top)) return;
+    // The highest value a little below the top, on a grid line.
+    const double high =
+        std::ceil((top + 0.1 * (follow_ == Follow::Top ? followSpan_ : top)) / yStep_) * yStep_;
+    defaultYMax_ = high;
+    defaultYMin_ = follow_ == Follow::Top ? high - followSpan_ : 0;
+    if (!zoomed_) yAxis_->setRange(defaultYMin_, defaultYMax_);
+}
+
+void Plot::SetCurves(const std::vector<Curve>& curves) {
+    // Series are kept and refilled where their number stays the same, which
+    // is the common case of an edit: no axis attach, no legend rebuild.
+    while (series_.size() > curves.size()) {
+        chart_->removeSeries(series_.back());
+        delete series_.back();
+        series_.pop_back();
+    }
+    while (series_.size() < curves.size()) {
+        auto* s = new QLineSeries;
+        chart_->addSeries(s);
+        s->attachAxis(xAxis_);
+        s->attachAxis(yAxis_);
+        series_.push_back(s);
+    }
+    follows_.assign(curves.size(), true);
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        const Curve& c = curves[i];
+        follows_[i] = !c.dashed;
+        QLineSeries* s = series_[i];
+        s->setName(c.name);
+        QPen pen(c.color);
+        pen.setWidthF(c.dashed ? 1.5 : 2.0);
+        pen.setStyle(c.dashed ? Qt::DashLine : Qt::SolidLine);
+        s->setPen(pen);
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(c.points.size()));
+        for (const QPointF& p : c.points)
+            if (std::isfinite(p.x()) && std::isfinite(p.y()) && p.x() > 0) points.append(p);
+        s->replace(points);
+    }
+    FollowData();
+}
+
+int Plot::CurveCount() const {
+    return static_cast<int>(series_.size());
+}
+QString Plot::CurveName(int i) const {
+    return series_.at(static_cast<std::size_t>(i))->name();
+}
+QList<QPointF> Plot::CurvePoints(int i) const {
+    return series_.at(static_cast<std::size_t>(i))->points();
+}
+double Plot::XMin() const {
+    return xAxis_->min();
+}
+double Plot::XMax() const {
+    return xAxis_->max();
+}
+double Plot::YMin() const {
+    return yAxis_->min();
+}
+double Plot::YMax() const {
+    return yAxis_->max();
+}
+QString Plot::ReadOut() const {
+    return readOut_->text();
+}
+
+double Plot::ValueAt(int i, double f) const {
+    const QList<QPointF> pts = CurvePoints(i);
+    if (pts.isEmpty() || !(f >= pts.front().x() && f <= pts.back().x()))
+        return std::numeric_limits<double>::quiet_NaN();
+    auto hi = std::lower_bound(pts.begin(), pts.end(), f,
+                               [](const QPointF& p, double x) { return p.x() < x; });
+    if (hi == pts.begin()) return hi->y();
+    auto lo = hi - 1;
+    const double t = std::log(f / lo->x()) / std::log(hi->x() / lo->x());
+    return lo->y() + t * (hi->y() - lo->y());
+}
+
+void Plot::ShowReadOutAt(double f) {
+    QStringList parts{FormatHz(f)};
+    for (int i = 0; i < CurveCount(); ++i) {
+        const double v = ValueAt(i, f);
+        if (std::isfinite(v))
+            parts << QStringLiteral("%1 %2 %3").arg(CurveName(i)).arg(v, 0, 'f', 2).arg(unit_);
+    }
+    readOut_->setText(parts.join(QStringLiteral("   ")));
+}
+
+void Plot::UpdateReadOutFromPointer(QPointF viewPos) {
+    const QPointF scenePos = view_->mapToScene(viewPos.toPoint());
+    const QPointF chartPos = chart_->mapFromScene(scenePos);
+    const QRectF area = chart_->plotArea();
+    if (!area.contains(chartPos) || area.width() <= 0) return;
+    const double t = (chartPos.x() - area.left()) / area.width();
+    const double f = XMin() * std::pow(XMax() / XMin(), t);
+    ShowReadOutAt(f);
+}
+
+void Plot::Zoom(double factor, double f, double y) {
+    if (!(factor > 0)) return;
+    const double lmin = std::log10(XMin()), lmax = std::log10(XMax()), lf = std::log10(f);
+    double nmin = lf - (lf - lmin) / factor, nmax = lf + (lmax - lf) / factor;
+    // No further out than the whole audio band, no further in than a tenth of an octave.
+    nmin = std::max(nmin, std::log10(kMinHz));
+    nmax = std::min(nmax, std::log10(kMaxHz));
+    if (nmax - nmin < 0.03) return;
+    zoomed_ = true;
+    xAxis_->setRange(std::pow(10, nmin), std::pow(10, nmax));
+    const double ymin = y - (y - YMin()) / factor, ymax = y + (YMax() - y) / factor;
+    if (ymax - ymin > 1e-3) yAxis_->setRange(ymin, ymax);
+}
+
+void Plot::Pan(double dxFraction, double dyFraction) {
+    const double lmin = std::log10(XMin()), lmax = std::log10(XMax());
+    double shift = dxFraction * (lmax - lmin);
+    shift = std::clamp(shift, std::log10(kMinHz) - lmin, std::log10(kMaxHz) - lmax);
+    xAxis_->setRange(std::pow(10, lmin + shift), std::pow(10, lmax + shift));
+    zoomed_ = true;
+    const double dy = dyFraction * (YMax() - YMin());
+    yAxis_->setRange(YMin() + dy, YMax() + dy);
+}
+
+void Plot::ResetZoom() {
+    zoomed_ = false;
+    xAxis_->setRange(kMinHz, kMaxHz);
+    yAxis_->setRange(defaultYMin_, defaultYMax_);
+}
+
+bool Plot::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_->viewport()) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseMove: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (dragging_) {
+                const QRectF area = chart_->plotArea();
+                const QPointF d = me->position() - dragFrom_;
+                dragFrom_ = me->position();
+                if (area.width() > 0 && area.height() > 0)
+                    Pan(-d.x() / area.width(), d.y() / area.height());
+            }
+            UpdateReadOutFromPointer(me->position());
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (me->button() != Qt::LeftButton) return false;
+            setFocus(Qt::MouseFocusReason);
+            dragging_ = true;
+            dragFrom_ = me->position();
+            view_->viewport()->setCursor(Qt::ClosedHandCursor);
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            dragging_ = false;
+            view_->viewport()->unsetCursor();
+            return true;
+        case QEvent::MouseButtonDblClick:
+            ResetZoom();
+            return true;
+        case QEvent::Wheel: {
+            auto* we = static_cast<QWheelEvent*>(event);
+            const QPointF chartPos =
+                chart_->mapFromScene(view_->mapToScene(we->position().toPoint()));
+            const QRectF area = chart_->plotArea();
+            if (area.width() <= 0 || area.height() <= 0) return true;
+            const double tx = std::clamp((chartPos.x() - area.left()) / area.width(), 0.0, 1.0);
+            const double ty = std::clamp((area.bottom() - chartPos.y()) / area.height(), 0.0, 1.0);
+            const double f = XMin() * std::pow(XMax() / XMin(), tx);
+            const double y = YMin() + ty * (YMax() - YMin());
+            Zoom(std::pow(1.2, we->angleDelta().y() / 120.0), f, y);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void Plot::keyPressEvent(QKeyEvent* event) {
+    const double fc = std::sqrt(XMin() * XMax()), yc = (YMin() + YMax()) / 2;
+    switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            Zoom(1.25, fc, yc);
+            break;
+        case Qt::Key_Minus:
+            Zoom(0.8, fc, yc);
+            break;
+        case Qt::Key_Left:
+            Pan(-0.1, 0);
+            break;
+        case Qt::Key_Right:
+            Pan(0.1, 0);
+            break;
+        case Qt::Key_Up:
+            Pan(0, 0.1);
+            break;
+        case Qt::Key_Down:
+            Pan(0, -0.1);
+            break;
+        case Qt::Key_Home:
+        case Qt::Key_0:
+            ResetZoom();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+bool Plot::ExportPng(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QPixmap image = view_->grab();
+    return image.save(&file, "PNG") && file.commit();
+}
+
+bool Plot::ExportSvg(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(view_->size());
+    svg.setViewBox(QRect(QPoint(0, 0), view_->size()));
+    svg.setTitle(chart_->title());
+    {
+        QPainter painter(&svg);
+        view_->render(&painter);
+    }
+    return file.commit();
+}
+
+}  // namespace kordax::projektant

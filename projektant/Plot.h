@@ -1,0 +1,104 @@
+// A frequency plot: Qt Charts line series over a logarithmic frequency axis
+// (20 Hz to 20 kHz, a grid line at every decade and fainter ones between),
+// the values under the pointer read out in a line below the chart, zoom and
+// pan by wheel, drag and keys, and export of the chart as PNG or SVG.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QLogValueAxis;
+class QValueAxis;
+
+namespace kordax::projektant {
+
+class Plot : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr double kMinHz = 20.0;
+    static constexpr double kMaxHz = 20000.0;
+
+    // `unit` is shown after the values in the read-out ("dB", "°", "Ω").
+    Plot(const QString& title, const QString& yTitle, const QString& unit,
+         QWidget* parent = nullptr);
+
+    struct Curve {
+        QString name;
+        QColor color;
+        std::vector<QPointF> points;  // (frequency in Hz, value), frequencies increasing
+        bool dashed = false;
+    };
+    // Replaces every curve and keeps the zoom. Points that are not finite
+    // (a level of -inf dB) are left out.
+    void SetCurves(const std::vector<Curve>& curves);
+    // The y range shown before any zoom, and the step of its grid lines.
+    void SetDefaultYRange(double low, double high, double step);
+    // How the y range follows the solid curves until the user zooms or pans:
+    // not at all, a window of `span` below the highest value (levels in dB),
+    // or from 0 to above the highest value (impedance).
+    enum class Follow { None, Top, FromZero };
+    void SetFollow(Follow follow, double span = 0);
+
+    // What the plot shows, for the tests and the read-out.
+    int CurveCount() const;
+    QString CurveName(int i) const;
+    QList<QPointF> CurvePoints(int i) const;
+    double XMin() const;
+    double XMax() const;
+    double YMin() const;
+    double YMax() const;
+    QString ReadOut() const;
+
+    // The value of curve i at frequency f (interpolated on log frequency),
+    // or NaN outside its data.
+    double ValueAt(int i, double f) const;
+    // The read-out line for frequency f, as the pointer would show it.
+    void ShowReadOutAt(double f);
+
+    // Zoom by `factor` (> 1 in, < 1 out) around frequency f / value y.
+    void Zoom(double factor, double f, double y);
+    // Pan by a fraction of the shown range (x in log frequency).
+    void Pan(double dxFraction, double dyFraction);
+    void ResetZoom();
+
+    bool ExportPng(const QString& path) const;
+    bool ExportSvg(const QString& path) const;
+
+    QChartView* View() const { return view_; }
+    void Retranslate(const QString& title, const QString& yTitle);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void UpdateReadOutFromPointer(QPointF viewPos);
+    void FollowData();
+
+    QChart* chart_;
+    QChartView* view_;
+    QLabel* readOut_;
+    QLogValueAxis* xAxis_;
+    QValueAxis* yAxis_;
+    QString unit_;
+    double defaultYMin_ = -40, defaultYMax_ = 10, yStep_ = 10;
+    Follow follow_ = Follow::None;
+    double followSpan_ = 0;
+    bool zoomed_ = false;  // by the user: the y range no longer follows the data
+    std::vector<QLineSeries*> series_;
+    std::vector<bool> follows_;  // the curves the y range follows: the solid ones
+    bool dragging_ = false;
+    QPointF dragFrom_;
+};
+
+}  // namespace kordax::projektant

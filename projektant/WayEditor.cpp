@@ -1,0 +1,312 @@
+#include "projektant/WayEditor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "projektant/DesignAccess.h"
+
+namespace kordax::projektant {
+
+WayEditor::WayEditor(int index, QWidget* parent) : QWidget(parent), index_(index) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    // Filter.
+    filterBox_ = new QGroupBox;
+    auto* filter = new QFormLayout(filterBox_);
+    auto* pass = new QComboBox;
+    for (int i = 0; i < static_cast<int>(PassChoices().size()); ++i) pass->addItem(QString());
+    auto* order = new QSpinBox;
+    order->setRange(1, 4);
+    auto* alignment = new QComboBox;
+    for (int i = 0; i < 4; ++i) alignment->addItem(QString());
+    widgets_[kPass] = pass;
+    widgets_[kOrder] = order;
+    widgets_[kAlignment] = alignment;
+    for (Field f : {kPass, kOrder, kAlignment}) {
+        labels_[f] = new QLabel;
+        labels_[f]->setBuddy(widgets_[f]);
+        filter->addRow(labels_[f], widgets_[f]);
+    }
+    AddNumber(filter, kFrequency, 20, 20000, 0, QStringLiteral(" Hz"));
+    AddNumber(filter, kFrequency2, 20, 20000, 0, QStringLiteral(" Hz"));
+    AddNumber(filter, kOhms, 0.5, 100, 2, QStringLiteral(" Ω"));
+    connect(pass, &QComboBox::currentIndexChanged, this, [this](int i) { Emit(kPass, i); });
+    connect(order, &QSpinBox::valueChanged, this, [this](int v) { Emit(kOrder, v); });
+    connect(alignment, &QComboBox::currentIndexChanged, this,
+            [this](int i) { Emit(kAlignment, i); });
+
+    // Load.
+    loadBox_ = new QGroupBox;
+    auto* load = new QFormLayout(loadBox_);
+    auto* kind = new QComboBox;
+    for (int i = 0; i < 3; ++i) kind->addItem(QString());
+    widgets_[kLoadKind] = kind;
+    labels_[kLoadKind] = new QLabel;
+    labels_[kLoadKind]->setBuddy(kind);
+    load->addRow(labels_[kLoadKind], kind);
+    connect(kind, &QComboBox::currentIndexChanged, this, [this](int i) { Emit(kLoadKind, i); });
+    AddNumber(load, kRe, 0.1, 100, 2, QStringLiteral(" Ω"));
+    AddNumber(load, kLe, 0, 20, 3, QStringLiteral(" mH"));
+    AddNumber(load, kFs, 0, 20000, 1, QStringLiteral(" Hz"));
+    AddNumber(load, kQes, 0, 20, 3, QString());
+    AddNumber(load, kQms, 0, 50, 3, QString());
+
+    auto fileRow = [this, load](Field field, QPushButton*& browse, QPushButton** clear) {
+        auto* row = new QWidget;
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* path = new QLineEdit;
+        path->setReadOnly(true);
+        h->addWidget(path, 1);
+        browse = new QPushButton;
+        h->addWidget(browse);
+        connect(browse, &QPushButton::clicked, this, [this, field] { Browse(field); });
+        if (clear) {
+            *clear = new QPushButton;
+            h->addWidget(*clear);
+            connect(*clear, &QPushButton::clicked, this, [this, field] { Emit(field, QString()); });
+        }
+        widgets_[field] = path;
+        labels_[field] = new QLabel;
+        labels_[field]->setBuddy(browse);
+        load->addRow(labels_[field], row);
+        return row;
+    };
+    fileRow(kImpedanceFile, browseImpedance_, nullptr);
+    fileRow(kResponseFile, browseResponse_, &clearResponse_);
+
+    // Zobel, notch, L-pad and polarity.
+    correctionBox_ = new QGroupBox;
+    auto* correction = new QFormLayout(correctionBox_);
+    auto check = [this, correction](Field field) {
+        auto* box = new QCheckBox;
+        widgets_[field] = box;
+        correction->addRow(box);
+        connect(box, &QCheckBox::toggled, this, [this, field](bool on) { Emit(field, on); });
+        return box;
+    };
+    check(kZobel);
+    AddNumber(correction, kZobelK, 0.5, 2, 3, QString());
+    check(kNotch);
+    AddNumber(correction, kLPad, 0, 30, 1, QStringLiteral(" dB"));
+    check(kInverted);
+
+    column->addWidget(filterBox_);
+    column->addWidget(loadBox_);
+    column->addWidget(correctionBox_);
+    Retranslate();
+}
+
+QDoubleSpinBox* WayEditor::AddNumber(QFormLayout* form, Field field, double min, double max,
+                                     int decimals, const QString& suffix) {
+    auto* spin = new QDoubleSpinBox;
+    spin->setRange(min, max);
+    spin->setDecimals(decimals);
+    spin->setSuffix(suffix);
+    spin->setKeyboardTracking(true);  // the plots follow each digit typed
+    spin->setAccelerated(true);
+    if (field == kFrequency || field == kFrequency2 || field == kFs)
+        spin->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+    else
+        spin->setSingleStep(decimals >= 2 ? 0.1 : 0.5);
+    widgets_[field] = spin;
+    labels_[field] = new QLabel;
+    labels_[field]->setBuddy(spin);
+    form->addRow(labels_[field], spin);
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this, field](double v) { Emit(field, v); });
+    return spin;
+}
+
+QString WayEditor::WayName(int i, int n) {
+    if (n == 1) return tr("Full range");
+    if (i == 0) return tr("Woofer");
+    if (i == n - 1) return tr("Tweeter");
+    return tr("Mid-range");
+}
+
+void WayEditor::Emit(Field field, const QVariant& value) {
+    if (showing_) return;
+    emit Edited(field, value);
+}
+
+void WayEditor::Browse(Field field) {
+    const bool zma = field == kImpedanceFile;
+    const QString current = static_cast<QLineEdit*>(widgets_[field])->text();
+    const QString path = QFileDialog::getOpenFileName(
+        this, zma ? tr("Measured Impedance") : tr("Measured Response"), QFileInfo(current).path(),
+        zma ? tr("Impedance measurements (*.zma);;All files (*)")
+            : tr("Response measurements (*.frd);;All files (*)"));
+    if (!path.isEmpty()) emit FileRequested(field, path);
+}
+
+void WayEditor::Retranslate() {
+    filterBox_->setTitle(tr("Filter"));
+    loadBox_->setTitle(tr("Driver"));
+    correctionBox_->setTitle(tr("Impedance and level"));
+
+    auto* pass = static_cast<QComboBox*>(widgets_[kPass]);
+    const auto& passes = PassChoices();
+    for (int i = 0; i < static_cast<int>(passes.size()); ++i)
+        pass->setItemText(i, PassLabel(passes[static_cast<std::size_t>(i)]));
+    auto* alignment = static_cast<QComboBox*>(widgets_[kAlignment]);
+    alignment->setItemText(0, tr("Butterworth"));
+    alignment->setItemText(1, tr("Linkwitz-Riley"));
+    alignment->setItemText(2, tr("Bessel"));
+    alignment->setItemText(3, tr("Chebyshev"));
+    auto* kind = static_cast<QComboBox*>(widgets_[kLoadKind]);
+    kind->setItemText(0, tr("resistor"));
+    kind->setItemText(1, tr("voice-coil model"));
+    kind->setItemText(2, tr("measured impedance (.zma)"));
+
+    // Label, accessible name, tooltip (what it is and its unit).
+    struct Text {
+        Field field;
+        QString label, name, tip;
+    };
+    const Text texts[] = {
+        {kPass, tr("&Type:"), tr("Filter type"),
+         tr("Low-pass, high-pass or band-pass filter of this way")},
+        {kOrder, tr("&Order:"), tr("Filter order"),
+         tr("Order of the filter, 1 to 4 (6 dB per octave each)")},
+        {kAlignment, tr("&Alignment:"), tr("Filter alignment"),
+         tr("Shape of the filter: Butterworth, Linkwitz-Riley, Bessel or Chebyshev")},
+        {kFrequency, tr("&Frequency:"), tr("Crossover frequency in hertz"),
+         tr("Crossover frequency (Hz); for a band-pass the lower corner f1")},
+        {kFrequency2, tr("Upper fre&quency:"), tr("Upper crossover frequency in hertz"),
+         tr("Upper corner f2 of the band-pass (Hz)")},
+        {kLoadKind, tr("&Load:"), tr("Kind of load"),
+         tr("What the filter drives: a resistor, a voice-coil model or a measured impedance")},
+        {kOhms, tr("&Impedance:"), tr("Nominal impedance in ohms"),
+         tr("The driver's nominal impedance, which the filter is designed for, and the "
+            "resistance of a resistor load (Ω)")},
+        {kRe, tr("R&e:"), tr("Voice-coil resistance Re in ohms"),
+         tr("DC resistance of the voice coil, Re (Ω)")},
+        {kLe, tr("L&e:"), tr("Voice-coil inductance Le in millihenries"),
+         tr("Inductance of the voice coil, Le (mH)")},
+        {kFs, tr("F&s:"), tr("Resonance frequency Fs in hertz"),
+         tr("Free-air resonance of the driver, Fs (Hz); 0 leaves the resonance out")},
+        {kQes, tr("Q&es:"), tr("Electrical Q, Qes"),
+         tr("Electrical quality factor at resonance, Qes (no unit)")},
+        {kQms, tr("Q&ms:"), tr("Mechanical Q, Qms"),
+         tr("Mechanical quality factor at resonance, Qms (no unit)")},
+        {kImpedanceFile, tr("Impedance f&ile:"), tr("Measured impedance file"),
+         tr("The driver's measured impedance: a .zma file of Hz, Ω and degrees")},
+        {kResponseFile, tr("Res&ponse file:"), tr("Measured response file"),
+         tr("The driver's measured response: a .frd file of Hz, dB and degrees; "
+            "without it the plots show the voltage on the driver")},
+        {kZobel, tr("&Zobel network"), tr("Zobel network"),
+         tr("An RC network across the driver that flattens the rise of its impedance")},
+        {kZobelK, tr("Zobel &k:"), tr("Zobel factor k"),
+         tr("Zobel resistance as a multiple of Re (no unit): 1.25 is usual, 1 is exact")},
+        {kNotch, tr("&Notch at resonance"), tr("Notch at resonance"),
+         tr("A series RLC across the driver that flattens its impedance peak at Fs")},
+        {kLPad, tr("L-&pad:"), tr("L-pad attenuation in decibels"),
+         tr("Attenuation of the L-pad in front of the driver (dB); 0 for none")},
+        {kInverted, tr("In&verted polarity"), tr("Inverted polarity"),
+         tr("The driver connected the other way round (its response turned by 180°)")},
+    };
+    for (const Text& t : texts) {
+        QWidget* w = widgets_[t.field];
+        if (labels_[t.field]) labels_[t.field]->setText(t.label);
+        if (auto* box = qobject_cast<QCheckBox*>(w)) box->setText(t.label);
+        w->setAccessibleName(t.name);
+        w->setToolTip(t.tip);
+        tips_[t.field] = t.tip;
+        if (labels_[t.field]) labels_[t.field]->setToolTip(t.tip);
+    }
+    browseImpedance_->setText(tr("Browse…"));
+    browseImpedance_->setAccessibleName(tr("Choose the measured impedance file"));
+    browseImpedance_->setToolTip(tr("Choose a .zma file (Hz, Ω, degrees)"));
+    browseResponse_->setText(tr("Browse…"));
+    browseResponse_->setAccessibleName(tr("Choose the measured response file"));
+    browseResponse_->setToolTip(tr("Choose a .frd file (Hz, dB, degrees)"));
+    clearResponse_->setText(tr("Clear"));
+    clearResponse_->setAccessibleName(tr("Remove the measured response file"));
+    clearResponse_->setToolTip(tr("Plot the voltage on the driver instead of a measured response"));
+}
+
+void WayEditor::Show(const design::Design& design, int way) {
+    if (way < 0 || way >= static_cast<int>(design.ways.size())) return;
+    const design::Way& w = design.ways[static_cast<std::size_t>(way)];
+    showing_ = true;
+    auto number = [this](Field field, double value) {
+        auto* spin = static_cast<QDoubleSpinBox*>(widgets_[field]);
+        // A field that already shows the value (being typed in) is left alone.
+        if (std::abs(spin->value() - value) > 0.5 * std::pow(10.0, -spin->decimals()))
+            spin->setValue(value);
+    };
+    auto choice = [this](Field field, int index) {
+        static_cast<QComboBox*>(widgets_[field])->setCurrentIndex(index);
+    };
+    auto flag = [this](Field field, bool on) {
+        static_cast<QCheckBox*>(widgets_[field])->setChecked(on);
+    };
+    auto file = [this](Field field, const std::string& path) {
+        auto* edit = static_cast<QLineEdit*>(widgets_[field]);
+        const QString text = QString::fromStdString(path);
+        edit->setText(QFileInfo(text).fileName());
+        edit->setCursorPosition(0);  // the start of the name, where it is narrow
+        edit->setToolTip(text.isEmpty() ? tips_[field] : tips_[field] + '\n' + text);
+    };
+    const auto& passes = PassChoices();
+    choice(kPass, static_cast<int>(std::find(passes.begin(), passes.end(), w.filter.type) -
+                                   passes.begin()));
+    static_cast<QSpinBox*>(widgets_[kOrder])->setValue(w.filter.order);
+    widgets_[kOrder]->setEnabled(w.filter.type != design::FilterType::SeriesBandPass);
+    choice(kAlignment, static_cast<int>(w.filter.alignment));
+    widgets_[kAlignment]->setEnabled(w.filter.type != design::FilterType::SeriesBandPass &&
+                                     w.filter.order > 1);
+    number(kFrequency, w.filter.f1);
+    number(kFrequency2, w.filter.f2);
+    choice(kLoadKind, static_cast<int>(w.load.kind));
+    number(kOhms, w.filter.ohms);
+    number(kRe, w.load.coil.re);
+    number(kLe, w.load.coil.le * 1000);
+    number(kFs, w.load.coil.fs);
+    number(kQes, w.load.coil.qes);
+    number(kQms, w.load.coil.qms);
+    file(kImpedanceFile, w.load.file);
+    file(kResponseFile, w.response_file);
+    clearResponse_->setEnabled(!w.response_file.empty());
+    flag(kZobel, w.zobel);
+    number(kZobelK, w.zobel_k);
+    flag(kNotch, w.notch);
+    number(kLPad, w.lpad_db);
+    flag(kInverted, w.inverted);
+    UpdateVisibility();
+    showing_ = false;
+}
+
+void WayEditor::UpdateVisibility() {
+    auto* form = static_cast<QFormLayout*>(loadBox_->layout());
+    const int kind = static_cast<QComboBox*>(widgets_[kLoadKind])->currentIndex();
+    // The voice-coil values stay in view for a measured load too: the Zobel
+    // takes Re and Le from them, the notch Re, Fs, Qes and Qms.
+    const bool coil = kind != 0 || static_cast<QCheckBox*>(widgets_[kZobel])->isChecked() ||
+                      static_cast<QCheckBox*>(widgets_[kNotch])->isChecked();
+    for (Field f : {kRe, kLe, kFs, kQes, kQms}) form->setRowVisible(widgets_[f], coil);
+    form->setRowVisible(widgets_[kImpedanceFile]->parentWidget(), kind == 2);
+    auto* filter = static_cast<QFormLayout*>(filterBox_->layout());
+    filter->setRowVisible(widgets_[kFrequency2],
+                          IsBandPass(PassChoices().at(static_cast<std::size_t>(
+                              static_cast<QComboBox*>(widgets_[kPass])->currentIndex()))));
+    widgets_[kZobelK]->setEnabled(static_cast<QCheckBox*>(widgets_[kZobel])->isChecked());
+}
+
+}  // namespace kordax::projektant

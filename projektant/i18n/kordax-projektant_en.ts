@@ -1,0 +1,783 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>kordax::projektant::Document</name>
+    <message>
+        <source>Filter type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossover frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper crossover frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impedance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impedance file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobel network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobel factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kordax::projektant::MainWindow</name>
+    <message>
+        <source>Number of ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts in the response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coil wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Response Plot…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Phase Plot…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;Impedance Plot…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Parts List as &amp;CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Parts List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show 20 Hz–20 kHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ways:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of ways: 1 to 3 (woofer, mid-range, tweeter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res&amp;ponse with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exact values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard parts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard parts and coil resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which part values the plots use: the exact ones, the nearest standard values, or the standard values with each coil&apos;s DC resistance (Ω)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-&amp;series:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IEC 60063 series that standard part values are taken from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coil &amp;wire:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coil wire diameter in millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bare diameter of the copper wire the coils are wound of (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level (dB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input impedance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impedance (Ω)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be used:
+%2
+
+The design is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design could not be saved to %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kordax designs (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designs and measurements (*.json *.zma *.frd);;Kordax designs (*.json);;Impedance measurements (*.zma);;Response measurements (*.frd)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The design has changes that are not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save them before going on?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an untitled design</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore unsaved work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kordax Projektant was not closed properly. A recovery copy of %1 with unsaved changes was found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plot could not be written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Parts List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The parts list could not be written to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts list copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kordax::projektant::PartsTable</name>
+    <message>
+        <source>filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L-pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>notch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;arts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parts of this way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 turns of %2 mm wire in %3 layers, %4 mm long, %5 to %6 mm across, %7 m, %8 Ω</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pair within 2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coil to wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each part&apos;s exact value, the nearest standard value, a pair of standard parts (series +, parallel ‖) where that is more than 2 % off, and the air-core coil to wind for each inductor; in H, F and Ω</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kordax::projektant::Plot</name>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over frequency (Hz). Wheel or +/− zooms, dragging or the arrow keys pan, Home or a double click shows 20 Hz–20 kHz again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kordax::projektant::WayEditor</name>
+    <message>
+        <source>low-pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high-pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>band-pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>series band-pass (1st order)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Woofer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tweeter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid-range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Impedance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impedance measurements (*.zma);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Response measurements (*.frd);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impedance and level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Butterworth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkwitz-Riley</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bessel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chebyshev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resistor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voice-coil model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measured impedance (.zma)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low-pass, high-pass or band-pass filter of this way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order of the filter, 1 to 4 (6 dB per octave each)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alignment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shape of the filter: Butterworth, Linkwitz-Riley, Bessel or Chebyshev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Frequency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossover frequency in hertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossover frequency (Hz); for a band-pass the lower corner f1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper fre&amp;quency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper crossover frequency in hertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper corner f2 of the band-pass (Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind of load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the filter drives: a resistor, a voice-coil model or a measured impedance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Impedance:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal impedance in ohms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The driver&apos;s nominal impedance, which the filter is designed for, and the resistance of a resistor load (Ω)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R&amp;e:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice-coil resistance Re in ohms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC resistance of the voice coil, Re (Ω)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;e:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice-coil inductance Le in millihenries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inductance of the voice coil, Le (mH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;s:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resonance frequency Fs in hertz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free-air resonance of the driver, Fs (Hz); 0 leaves the resonance out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;es:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrical Q, Qes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrical quality factor at resonance, Qes (no unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;ms:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mechanical Q, Qms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mechanical quality factor at resonance, Qms (no unit)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impedance f&amp;ile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured impedance file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The driver&apos;s measured impedance: a .zma file of Hz, Ω and degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Res&amp;ponse file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measured response file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The driver&apos;s measured response: a .frd file of Hz, dB and degrees; without it the plots show the voltage on the driver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zobel network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobel network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An RC network across the driver that flattens the rise of its impedance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobel &amp;k:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobel factor k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zobel resistance as a multiple of Re (no unit): 1.25 is usual, 1 is exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notch at resonance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notch at resonance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A series RLC across the driver that flattens its impedance peak at Fs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L-&amp;pad:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L-pad attenuation in decibels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenuation of the L-pad in front of the driver (dB); 0 for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In&amp;verted polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverted polarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The driver connected the other way round (its response turned by 180°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the measured impedance file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a .zma file (Hz, Ω, degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the measured response file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a .frd file (Hz, dB, degrees)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove the measured response file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot the voltage on the driver instead of a measured response</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

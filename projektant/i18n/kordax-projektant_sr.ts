@@ -1,0 +1,787 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sr_RS@latin">
+<context>
+    <name>kordax::projektant::Document</name>
+    <message>
+        <source>Filter type</source>
+        <translation>Vrsta filtra</translation>
+    </message>
+    <message>
+        <source>Filter order</source>
+        <translation>Red filtra</translation>
+    </message>
+    <message>
+        <source>Filter alignment</source>
+        <translation>Karakteristika filtra</translation>
+    </message>
+    <message>
+        <source>Crossover frequency</source>
+        <translation>Frekvencija razdvajanja</translation>
+    </message>
+    <message>
+        <source>Upper crossover frequency</source>
+        <translation>Gornja frekvencija razdvajanja</translation>
+    </message>
+    <message>
+        <source>Kind of load</source>
+        <translation>Vrsta opterećenja</translation>
+    </message>
+    <message>
+        <source>Impedance</source>
+        <translation>Impedansa</translation>
+    </message>
+    <message>
+        <source>Impedance file</source>
+        <translation>Datoteka impedanse</translation>
+    </message>
+    <message>
+        <source>Response file</source>
+        <translation>Datoteka odziva</translation>
+    </message>
+    <message>
+        <source>Zobel network</source>
+        <translation>Zobelova mreža</translation>
+    </message>
+    <message>
+        <source>Zobel factor</source>
+        <translation>Zobelov faktor</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Korekcija rezonancije</translation>
+    </message>
+    <message>
+        <source>L-pad</source>
+        <translation>L-atenuator</translation>
+    </message>
+    <message>
+        <source>Polarity</source>
+        <translation>Polaritet</translation>
+    </message>
+</context>
+<context>
+    <name>kordax::projektant::MainWindow</name>
+    <message>
+        <source>Number of ways</source>
+        <translation>Broj puteva</translation>
+    </message>
+    <message>
+        <source>Parts in the response</source>
+        <translation>Delovi u odzivu</translation>
+    </message>
+    <message>
+        <source>E-series</source>
+        <translation>E-niz</translation>
+    </message>
+    <message>
+        <source>Coil wire</source>
+        <translation>Žica kalemova</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Poništi</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Po&amp;novi</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datoteka</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Uređivanje</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Prikaz</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nova</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otvori…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Skoro &amp;korišćene</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Sačuvaj</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Sačuvaj &amp;kao…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Response Plot…</source>
+        <translation>Izvezi grafik &amp;odziva…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Phase Plot…</source>
+        <translation>Izvezi grafik &amp;faze…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Impedance Plot…</source>
+        <translation>Izvezi grafik &amp;impedanse…</translation>
+    </message>
+    <message>
+        <source>Export Parts List as &amp;CSV…</source>
+        <translation>Izvezi spisak delova kao &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Izlaz</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Parts List</source>
+        <translation>&amp;Kopiraj spisak delova</translation>
+    </message>
+    <message>
+        <source>&amp;Show 20 Hz–20 kHz</source>
+        <translation>&amp;Prikaži 20 Hz–20 kHz</translation>
+    </message>
+    <message>
+        <source>&amp;Ways:</source>
+        <translation>&amp;Putevi:</translation>
+    </message>
+    <message>
+        <source>Number of ways: 1 to 3 (woofer, mid-range, tweeter)</source>
+        <translation>Broj puteva: od 1 do 3 (niskotonac, srednjetonac, visokotonac)</translation>
+    </message>
+    <message>
+        <source>Res&amp;ponse with:</source>
+        <translation>O&amp;dziv sa:</translation>
+    </message>
+    <message>
+        <source>exact values</source>
+        <translation>tačnim vrednostima</translation>
+    </message>
+    <message>
+        <source>standard parts</source>
+        <translation>standardnim delovima</translation>
+    </message>
+    <message>
+        <source>standard parts and coil resistance</source>
+        <translation>standardnim delovima i otporom kalemova</translation>
+    </message>
+    <message>
+        <source>Which part values the plots use: the exact ones, the nearest standard values, or the standard values with each coil&apos;s DC resistance (Ω)</source>
+        <translation>Koje vrednosti delova grafici koriste: tačne, najbliže standardne ili standardne sa otporom žice svakog kalema (Ω)</translation>
+    </message>
+    <message>
+        <source>E-&amp;series:</source>
+        <translation>E-&amp;niz:</translation>
+    </message>
+    <message>
+        <source>The IEC 60063 series that standard part values are taken from</source>
+        <translation>Niz po IEC 60063 iz kog se uzimaju standardne vrednosti delova</translation>
+    </message>
+    <message>
+        <source>Coil &amp;wire:</source>
+        <translation>Ži&amp;ca kalemova:</translation>
+    </message>
+    <message>
+        <source>Coil wire diameter in millimetres</source>
+        <translation>Prečnik žice kalemova u milimetrima</translation>
+    </message>
+    <message>
+        <source>Bare diameter of the copper wire the coils are wound of (mm)</source>
+        <translation>Prečnik gole bakarne žice od koje se motaju kalemovi (mm)</translation>
+    </message>
+    <message>
+        <source>Response</source>
+        <translation>Odziv</translation>
+    </message>
+    <message>
+        <source>Level (dB)</source>
+        <translation>Nivo (dB)</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>Faza</translation>
+    </message>
+    <message>
+        <source>Phase (°)</source>
+        <translation>Faza (°)</translation>
+    </message>
+    <message>
+        <source>Input impedance</source>
+        <translation>Ulazna impedansa</translation>
+    </message>
+    <message>
+        <source>Impedance (Ω)</source>
+        <translation>Impedansa (Ω)</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Zbir</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Ukupno</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez imena</translation>
+    </message>
+    <message>
+        <source>File not opened</source>
+        <translation>Datoteka nije otvorena</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used:
+%2
+
+The design is unchanged.</source>
+        <translation>%1 ne može da se koristi:
+%2
+
+Projekat je ostao nepromenjen.</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>Nije sačuvano</translation>
+    </message>
+    <message>
+        <source>The design could not be saved to %1:
+%2</source>
+        <translation>Projekat nije mogao da se sačuva u %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Sačuvano: %1</translation>
+    </message>
+    <message>
+        <source>Save Design</source>
+        <translation>Čuvanje projekta</translation>
+    </message>
+    <message>
+        <source>Kordax designs (*.json)</source>
+        <translation>Kordax projekti (*.json)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvaranje</translation>
+    </message>
+    <message>
+        <source>Designs and measurements (*.json *.zma *.frd);;Kordax designs (*.json);;Impedance measurements (*.zma);;Response measurements (*.frd)</source>
+        <translation>Projekti i merenja (*.json *.zma *.frd);;Kordax projekti (*.json);;Merenja impedanse (*.zma);;Merenja odziva (*.frd)</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Nesačuvane izmene</translation>
+    </message>
+    <message>
+        <source>The design has changes that are not saved.</source>
+        <translation>Projekat ima izmene koje nisu sačuvane.</translation>
+    </message>
+    <message>
+        <source>Save them before going on?</source>
+        <translation>Sačuvati ih pre nastavka?</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odbaci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Otkaži</translation>
+    </message>
+    <message>
+        <source>The recovery copy could not be written to %1</source>
+        <translation>Rezervna kopija nije mogla da se upiše u %1</translation>
+    </message>
+    <message>
+        <source>an untitled design</source>
+        <translation>projekta bez imena</translation>
+    </message>
+    <message>
+        <source>Restore unsaved work</source>
+        <translation>Vraćanje nesačuvanog rada</translation>
+    </message>
+    <message>
+        <source>Kordax Projektant was not closed properly. A recovery copy of %1 with unsaved changes was found.</source>
+        <translation>Kordax Projektant nije pravilno zatvoren. Pronađena je rezervna kopija %1 sa nesačuvanim izmenama.</translation>
+    </message>
+    <message>
+        <source>Restore it?</source>
+        <translation>Vratiti je?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Vrati</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Kasnije</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Nema skoro korišćenih datoteka</translation>
+    </message>
+    <message>
+        <source>Export Plot</source>
+        <translation>Izvoz grafika</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg)</source>
+        <translation>PNG slika (*.png);;SVG crtež (*.svg)</translation>
+    </message>
+    <message>
+        <source>Not exported</source>
+        <translation>Nije izvezeno</translation>
+    </message>
+    <message>
+        <source>The plot could not be written to %1</source>
+        <translation>Grafik nije mogao da se upiše u %1</translation>
+    </message>
+    <message>
+        <source>Export Parts List</source>
+        <translation>Izvoz spiska delova</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV tabela (*.csv)</translation>
+    </message>
+    <message>
+        <source>The parts list could not be written to %1</source>
+        <translation>Spisak delova nije mogao da se upiše u %1</translation>
+    </message>
+    <message>
+        <source>Parts list copied</source>
+        <translation>Spisak delova je kopiran</translation>
+    </message>
+</context>
+<context>
+    <name>kordax::projektant::PartsTable</name>
+    <message>
+        <source>filter</source>
+        <translation>filtar</translation>
+    </message>
+    <message>
+        <source>L-pad</source>
+        <translation>L-atenuator</translation>
+    </message>
+    <message>
+        <source>Zobel</source>
+        <translation>Zobel</translation>
+    </message>
+    <message>
+        <source>notch</source>
+        <translation>korekcija rezonancije</translation>
+    </message>
+    <message>
+        <source>P&amp;arts</source>
+        <translation>&amp;Delovi</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>Deo</translation>
+    </message>
+    <message>
+        <source>Exact value</source>
+        <translation>Tačna vrednost</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Namena</translation>
+    </message>
+    <message>
+        <source>Parts of this way</source>
+        <translation>Delovi ovog puta</translation>
+    </message>
+    <message>
+        <source>%1 turns of %2 mm wire in %3 layers, %4 mm long, %5 to %6 mm across, %7 m, %8 Ω</source>
+        <translation>navojaka: %1 (žica %2 mm, slojeva: %3), dužina %4 mm, prečnik %5–%6 mm, %7 m, %8 Ω</translation>
+    </message>
+    <message>
+        <source>Standard (%1)</source>
+        <translation>Standardna (%1)</translation>
+    </message>
+    <message>
+        <source>Pair within 2 %</source>
+        <translation>Par u granicama 2 %</translation>
+    </message>
+    <message>
+        <source>Coil to wind</source>
+        <translation>Kalem za motanje</translation>
+    </message>
+    <message>
+        <source>Each part&apos;s exact value, the nearest standard value, a pair of standard parts (series +, parallel ‖) where that is more than 2 % off, and the air-core coil to wind for each inductor; in H, F and Ω</source>
+        <translation>Tačna vrednost svakog dela, najbliža standardna vrednost, par standardnih delova (redno +, paralelno ‖) kada ona odstupa više od 2 % i vazdušni kalem za motanje za svaku induktivnost; u H, F i Ω</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardna</translation>
+    </message>
+</context>
+<context>
+    <name>kordax::projektant::Plot</name>
+    <message>
+        <source>Frequency (Hz)</source>
+        <translation>Frekvencija (Hz)</translation>
+    </message>
+    <message>
+        <source>%1 over frequency (Hz). Wheel or +/− zooms, dragging or the arrow keys pan, Home or a double click shows 20 Hz–20 kHz again.</source>
+        <translation>%1 u zavisnosti od frekvencije (Hz). Točkić ili +/− uvećavaju, prevlačenje ili strelice pomeraju, Home ili dvoklik ponovo prikazuju 20 Hz–20 kHz.</translation>
+    </message>
+</context>
+<context>
+    <name>kordax::projektant::WayEditor</name>
+    <message>
+        <source>low-pass</source>
+        <translation>niskopropusni</translation>
+    </message>
+    <message>
+        <source>high-pass</source>
+        <translation>visokopropusni</translation>
+    </message>
+    <message>
+        <source>band-pass</source>
+        <translation>propusnik opsega</translation>
+    </message>
+    <message>
+        <source>series band-pass (1st order)</source>
+        <translation>redni propusnik opsega (1. reda)</translation>
+    </message>
+    <message>
+        <source>Full range</source>
+        <translation>Širokopojasni</translation>
+    </message>
+    <message>
+        <source>Woofer</source>
+        <translation>Niskotonac</translation>
+    </message>
+    <message>
+        <source>Tweeter</source>
+        <translation>Visokotonac</translation>
+    </message>
+    <message>
+        <source>Mid-range</source>
+        <translation>Srednjetonac</translation>
+    </message>
+    <message>
+        <source>Measured Impedance</source>
+        <translation>Izmerena impedansa</translation>
+    </message>
+    <message>
+        <source>Measured Response</source>
+        <translation>Izmereni odziv</translation>
+    </message>
+    <message>
+        <source>Impedance measurements (*.zma);;All files (*)</source>
+        <translation>Merenja impedanse (*.zma);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Response measurements (*.frd);;All files (*)</source>
+        <translation>Merenja odziva (*.frd);;Sve datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtar</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Zvučnik</translation>
+    </message>
+    <message>
+        <source>Impedance and level</source>
+        <translation>Impedansa i nivo</translation>
+    </message>
+    <message>
+        <source>Butterworth</source>
+        <translation>Batervort</translation>
+    </message>
+    <message>
+        <source>Linkwitz-Riley</source>
+        <translation>Linkvic-Rajli</translation>
+    </message>
+    <message>
+        <source>Bessel</source>
+        <translation>Besel</translation>
+    </message>
+    <message>
+        <source>Chebyshev</source>
+        <translation>Čebišev</translation>
+    </message>
+    <message>
+        <source>resistor</source>
+        <translation>otpornik</translation>
+    </message>
+    <message>
+        <source>voice-coil model</source>
+        <translation>model kalema zvučnika</translation>
+    </message>
+    <message>
+        <source>measured impedance (.zma)</source>
+        <translation>izmerena impedansa (.zma)</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>&amp;Vrsta:</translation>
+    </message>
+    <message>
+        <source>Filter type</source>
+        <translation>Vrsta filtra</translation>
+    </message>
+    <message>
+        <source>Low-pass, high-pass or band-pass filter of this way</source>
+        <translation>Niskopropusni, visokopropusni filtar ili propusnik opsega ovog puta</translation>
+    </message>
+    <message>
+        <source>&amp;Order:</source>
+        <translation>&amp;Red:</translation>
+    </message>
+    <message>
+        <source>Filter order</source>
+        <translation>Red filtra</translation>
+    </message>
+    <message>
+        <source>Order of the filter, 1 to 4 (6 dB per octave each)</source>
+        <translation>Red filtra, od 1 do 4 (po 6 dB po oktavi)</translation>
+    </message>
+    <message>
+        <source>&amp;Alignment:</source>
+        <translation>&amp;Karakteristika:</translation>
+    </message>
+    <message>
+        <source>Filter alignment</source>
+        <translation>Karakteristika filtra</translation>
+    </message>
+    <message>
+        <source>Shape of the filter: Butterworth, Linkwitz-Riley, Bessel or Chebyshev</source>
+        <translation>Oblik filtra: Batervort, Linkvic-Rajli, Besel ili Čebišev</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency:</source>
+        <translation>&amp;Frekvencija:</translation>
+    </message>
+    <message>
+        <source>Crossover frequency in hertz</source>
+        <translation>Frekvencija razdvajanja u hercima</translation>
+    </message>
+    <message>
+        <source>Crossover frequency (Hz); for a band-pass the lower corner f1</source>
+        <translation>Frekvencija razdvajanja (Hz); za propusnik opsega donja granica f1</translation>
+    </message>
+    <message>
+        <source>Upper fre&amp;quency:</source>
+        <translation>&amp;Gornja frekvencija:</translation>
+    </message>
+    <message>
+        <source>Upper crossover frequency in hertz</source>
+        <translation>Gornja frekvencija razdvajanja u hercima</translation>
+    </message>
+    <message>
+        <source>Upper corner f2 of the band-pass (Hz)</source>
+        <translation>Gornja granica f2 propusnika opsega (Hz)</translation>
+    </message>
+    <message>
+        <source>&amp;Load:</source>
+        <translation>&amp;Opterećenje:</translation>
+    </message>
+    <message>
+        <source>Kind of load</source>
+        <translation>Vrsta opterećenja</translation>
+    </message>
+    <message>
+        <source>What the filter drives: a resistor, a voice-coil model or a measured impedance</source>
+        <translation>Šta filtar pobuđuje: otpornik, model kalema zvučnika ili izmerenu impedansu</translation>
+    </message>
+    <message>
+        <source>&amp;Impedance:</source>
+        <translation>&amp;Impedansa:</translation>
+    </message>
+    <message>
+        <source>Nominal impedance in ohms</source>
+        <translation>Nazivna impedansa u omima</translation>
+    </message>
+    <message>
+        <source>The driver&apos;s nominal impedance, which the filter is designed for, and the resistance of a resistor load (Ω)</source>
+        <translation>Nazivna impedansa zvučnika, za koju se filtar projektuje, i otpor opterećenja otpornikom (Ω)</translation>
+    </message>
+    <message>
+        <source>R&amp;e:</source>
+        <translation>R&amp;e:</translation>
+    </message>
+    <message>
+        <source>Voice-coil resistance Re in ohms</source>
+        <translation>Otpor kalema zvučnika Re u omima</translation>
+    </message>
+    <message>
+        <source>DC resistance of the voice coil, Re (Ω)</source>
+        <translation>Jednosmerni otpor kalema zvučnika, Re (Ω)</translation>
+    </message>
+    <message>
+        <source>L&amp;e:</source>
+        <translation>L&amp;e:</translation>
+    </message>
+    <message>
+        <source>Voice-coil inductance Le in millihenries</source>
+        <translation>Induktivnost kalema zvučnika Le u milihenrijima</translation>
+    </message>
+    <message>
+        <source>Inductance of the voice coil, Le (mH)</source>
+        <translation>Induktivnost kalema zvučnika, Le (mH)</translation>
+    </message>
+    <message>
+        <source>F&amp;s:</source>
+        <translation>F&amp;s:</translation>
+    </message>
+    <message>
+        <source>Resonance frequency Fs in hertz</source>
+        <translation>Rezonantna frekvencija Fs u hercima</translation>
+    </message>
+    <message>
+        <source>Free-air resonance of the driver, Fs (Hz); 0 leaves the resonance out</source>
+        <translation>Rezonancija zvučnika u slobodnom prostoru, Fs (Hz); 0 izostavlja rezonanciju</translation>
+    </message>
+    <message>
+        <source>Q&amp;es:</source>
+        <translation>Q&amp;es:</translation>
+    </message>
+    <message>
+        <source>Electrical Q, Qes</source>
+        <translation>Električni Q, Qes</translation>
+    </message>
+    <message>
+        <source>Electrical quality factor at resonance, Qes (no unit)</source>
+        <translation>Električni faktor dobrote na rezonanciji, Qes (bez jedinice)</translation>
+    </message>
+    <message>
+        <source>Q&amp;ms:</source>
+        <translation>Q&amp;ms:</translation>
+    </message>
+    <message>
+        <source>Mechanical Q, Qms</source>
+        <translation>Mehanički Q, Qms</translation>
+    </message>
+    <message>
+        <source>Mechanical quality factor at resonance, Qms (no unit)</source>
+        <translation>Mehanički faktor dobrote na rezonanciji, Qms (bez jedinice)</translation>
+    </message>
+    <message>
+        <source>Impedance f&amp;ile:</source>
+        <translation>Datoteka i&amp;mpedanse:</translation>
+    </message>
+    <message>
+        <source>Measured impedance file</source>
+        <translation>Datoteka izmerene impedanse</translation>
+    </message>
+    <message>
+        <source>The driver&apos;s measured impedance: a .zma file of Hz, Ω and degrees</source>
+        <translation>Izmerena impedansa zvučnika: .zma datoteka sa Hz, Ω i stepenima</translation>
+    </message>
+    <message>
+        <source>Res&amp;ponse file:</source>
+        <translation>Datoteka o&amp;dziva:</translation>
+    </message>
+    <message>
+        <source>Measured response file</source>
+        <translation>Datoteka izmerenog odziva</translation>
+    </message>
+    <message>
+        <source>The driver&apos;s measured response: a .frd file of Hz, dB and degrees; without it the plots show the voltage on the driver</source>
+        <translation>Izmereni odziv zvučnika: .frd datoteka sa Hz, dB i stepenima; bez nje grafici prikazuju napon na zvučniku</translation>
+    </message>
+    <message>
+        <source>&amp;Zobel network</source>
+        <translation>&amp;Zobelova mreža</translation>
+    </message>
+    <message>
+        <source>Zobel network</source>
+        <translation>Zobelova mreža</translation>
+    </message>
+    <message>
+        <source>An RC network across the driver that flattens the rise of its impedance</source>
+        <translation>RC mreža paralelno zvučniku koja ispravlja porast njegove impedanse</translation>
+    </message>
+    <message>
+        <source>Zobel &amp;k:</source>
+        <translation>Zobelov &amp;k:</translation>
+    </message>
+    <message>
+        <source>Zobel factor k</source>
+        <translation>Zobelov faktor k</translation>
+    </message>
+    <message>
+        <source>Zobel resistance as a multiple of Re (no unit): 1.25 is usual, 1 is exact</source>
+        <translation>Otpor Zobelove mreže kao umnožak Re (bez jedinice): 1,25 je uobičajeno, 1 je tačno</translation>
+    </message>
+    <message>
+        <source>&amp;Notch at resonance</source>
+        <translation>Korekcija &amp;rezonancije</translation>
+    </message>
+    <message>
+        <source>Notch at resonance</source>
+        <translation>Korekcija rezonancije</translation>
+    </message>
+    <message>
+        <source>A series RLC across the driver that flattens its impedance peak at Fs</source>
+        <translation>Redno RLC kolo paralelno zvučniku koje ispravlja vrh impedanse na Fs</translation>
+    </message>
+    <message>
+        <source>L-&amp;pad:</source>
+        <translation>L-&amp;atenuator:</translation>
+    </message>
+    <message>
+        <source>L-pad attenuation in decibels</source>
+        <translation>Slabljenje L-atenuatora u decibelima</translation>
+    </message>
+    <message>
+        <source>Attenuation of the L-pad in front of the driver (dB); 0 for none</source>
+        <translation>Slabljenje L-atenuatora ispred zvučnika (dB); 0 bez njega</translation>
+    </message>
+    <message>
+        <source>In&amp;verted polarity</source>
+        <translation>O&amp;brnut polaritet</translation>
+    </message>
+    <message>
+        <source>Inverted polarity</source>
+        <translation>Obrnut polaritet</translation>
+    </message>
+    <message>
+        <source>The driver connected the other way round (its response turned by 180°)</source>
+        <translation>Zvučnik vezan obrnuto (odziv okrenut za 180°)</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Izaberi…</translation>
+    </message>
+    <message>
+        <source>Choose the measured impedance file</source>
+        <translation>Izbor datoteke izmerene impedanse</translation>
+    </message>
+    <message>
+        <source>Choose a .zma file (Hz, Ω, degrees)</source>
+        <translation>Izbor .zma datoteke (Hz, Ω, stepeni)</translation>
+    </message>
+    <message>
+        <source>Choose the measured response file</source>
+        <translation>Izbor datoteke izmerenog odziva</translation>
+    </message>
+    <message>
+        <source>Choose a .frd file (Hz, dB, degrees)</source>
+        <translation>Izbor .frd datoteke (Hz, dB, stepeni)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ukloni</translation>
+    </message>
+    <message>
+        <source>Remove the measured response file</source>
+        <translation>Uklanjanje datoteke izmerenog odziva</translation>
+    </message>
+    <message>
+        <source>Plot the voltage on the driver instead of a measured response</source>
+        <translation>Grafik napona na zvučniku umesto izmerenog odziva</translation>
+    </message>
+</context>
+</TS>

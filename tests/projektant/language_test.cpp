@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include "projektant/Language.h"
+#include "projektant/MainWindow.h"
+#include "projektant/Plot.h"
+#include "projektant/WayEditor.h"
+
+namespace kordax::projektant {
+namespace {
+
+TEST(Language, FollowsTheLocaleUnlessTheCommandLineChooses) {
+    struct Case {
+        QStringList args;
+        const char* locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, "sr_RS", "sr"},
+        {{}, "sr_RS@latin", "sr"},
+        {{}, "sr_ME", "sr"},
+        {{}, "sr_Cyrl_RS", "sr"},
+        {{}, "en_US", "en"},
+        {{}, "de_DE", "en"},
+        {{}, "hr_HR", "en"},  // Croatian is not Serbian
+        {{}, "C", "en"},
+        {{"--lang", "en"}, "sr_RS", "en"},
+        {{"--lang", "sr"}, "en_GB", "sr"},
+        {{"--lang=sr"}, "de_DE", "sr"},
+        {{"design.json", "--lang", "en"}, "sr_RS", "en"},
+    };
+    for (const Case& c : cases) {
+        const LanguageChoice choice =
+            ChooseLanguage(c.args, QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(choice.language.toStdString(), c.expected)
+            << c.locale << " " << c.args.join(' ').toStdString();
+        EXPECT_TRUE(choice.error.isEmpty());
+    }
+}
+
+TEST(Language, ABadChoiceIsAnErrorThatNamesIt) {
+    const LanguageChoice unknown = ChooseLanguage({"--lang", "de"}, QLocale("sr_RS"));
+    EXPECT_TRUE(unknown.language.isEmpty());
+    EXPECT_TRUE(unknown.error.contains("\"de\"")) << unknown.error.toStdString();
+    const LanguageChoice missing = ChooseLanguage({"--lang"}, QLocale("sr_RS"));
+    EXPECT_TRUE(missing.language.isEmpty());
+    EXPECT_FALSE(missing.error.isEmpty());
+}
+
+TEST(Language, TheProgramRefusesALanguageItDoesNotHave) {
+    QProcess program;
+    program.start(KORDAX_PROJEKTANT, {"--lang", "de"});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(program.readAllStandardError().contains("\"de\""));
+}
+
+TEST(Language, SerbianTranslatesTheWindowAndEnglishLeavesTheSources) {
+    // The built-in translation is there and speaks Serbian.
+    QTranslator* sr = InstallLanguage(*QCoreApplication::instance(), "sr");
+    ASSERT_NE(sr, nullptr);
+    ASSERT_FALSE(sr->isEmpty());
+    EXPECT_EQ(QCoreApplication::translate("kordax::projektant::MainWindow", "&File"),
+              QStringLiteral("&Datoteka"));
+    EXPECT_EQ(QCoreApplication::translate("kordax::projektant::WayEditor", "Tweeter"),
+              QStringLiteral("Visokotonac"));
+    {
+        // The whole window: menus, plots and fields.
+        MainWindow window(QTemporaryDir().path());
+        EXPECT_TRUE(window.findChild<QMenu*>("fileMenu")->title() == QStringLiteral("&Datoteka"));
+        EXPECT_EQ(window.MagnitudePlot().View()->chart()->title(), QStringLiteral("Odziv"));
+        EXPECT_EQ(window.Way(0).FieldWidget(WayEditor::kFrequency)->accessibleName(),
+                  QStringLiteral("Frekvencija razdvajanja u hercima"));
+    }
+    QCoreApplication::removeTranslator(sr);
+    delete sr;
+    EXPECT_EQ(InstallLanguage(*QCoreApplication::instance(), "en"), nullptr);
+    EXPECT_EQ(QCoreApplication::translate("kordax::projektant::MainWindow", "&File"),
+              QStringLiteral("&File"));
+}
+
+}  // namespace
+}  // namespace kordax::projektant

@@ -1,0 +1,581 @@
+// The designer window driven as a user drives it: fields typed into, menus,
+// files opened, saved, dropped and refused, the recovery copy after a crash.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSet>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "design/response.h"
+#include "projektant/Compute.h"
+#include "projektant/Document.h"
+#include "projektant/MainWindow.h"
+#include "projektant/PartsTable.h"
+#include "projektant/Plot.h"
+#include "projektant/Recovery.h"
+#include "projektant/WayEditor.h"
+
+namespace kordax::projektant {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Answers the message boxes that come up with the button whose text
+// contains `button`, and keeps what they said.
+class Answerer {
+  public:
+    explicit Answerer(QString button) : button_(std::move(button)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == answered_) return;
+            answered_ = box;
+            texts_ << box->text() + '\n' + box->informativeText();
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text().remove('&').contains(button_)) {
+                    b->click();
+                    return;
+                }
+            }
+            box->reject();
+        });
+        poll_.start(10);
+    }
+    const QStringList& Texts() const { return texts_; }
+
+  private:
+    QString button_;
+    QTimer poll_;
+    QStringList texts_;
+    QMessageBox* answered_ = nullptr;
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        // The examples, copied: saving must never touch the repository's.
+        for (const char* name :
+             {"two-way.json", "woofer.zma", "woofer.frd", "tweeter.zma", "tweeter.frd"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KORDAX_SOURCE_DIR "/examples/") + name,
+                                    dir_.filePath(name)));
+        NewWindow();
+    }
+    void TearDown() override {
+        if (window_) window_->Doc().Undo().setClean();  // no question at the end
+        window_.reset();
+    }
+
+    void NewWindow() {
+        window_ = std::make_unique<MainWindow>(dir_.filePath("recovery"));
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        Settle();
+    }
+
+    // Waits until the plots show the design as it is now.
+    void Settle() {
+        for (int i = 0; i < 500 && window_->Computer().Busy(); ++i) QTest::qWait(5);
+        ASSERT_FALSE(window_->Computer().Busy());
+        QApplication::processEvents();
+    }
+
+    QDoubleSpinBox* Number(int way, WayEditor::Field field) {
+        return static_cast<QDoubleSpinBox*>(window_->Way(way).FieldWidget(field));
+    }
+    // Types a new value into a field as a user does: select all, type the digits.
+    void Type(int way, WayEditor::Field field, const QString& text) {
+        QDoubleSpinBox* spin = Number(way, field);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, text);
+    }
+
+    // The window's woofer magnitude curve, the engine's response of the same
+    // design, both at the plotted frequencies.
+    design::Response EngineResponse() {
+        const design::Design& d = window_->Doc().Model();
+        const std::vector<design::WayFiles> files = design::LoadFiles(d, "");
+        return design::Compute(d, files, design::LogFrequencies(20, 20000, Compute::kPoints));
+    }
+    void ExpectPlotsShowTheEngine() {
+        const design::Response r = EngineResponse();
+        for (std::size_t w = 0; w < r.ways.size(); ++w) {
+            const QList<QPointF> level = window_->MagnitudePlot().CurvePoints(static_cast<int>(w));
+            ASSERT_EQ(level.size(), static_cast<qsizetype>(r.hz.size()));
+            for (std::size_t i = 0; i < r.hz.size(); i += 37) {
+                EXPECT_DOUBLE_EQ(level[static_cast<qsizetype>(i)].x(), r.hz[i]);
+                EXPECT_NEAR(level[static_cast<qsizetype>(i)].y(),
+                            20 * std::log10(std::abs(r.ways[w].acoustic[i])), 1e-9);
+            }
+        }
+        const QList<QPointF> z =
+            window_->ImpedancePlot().CurvePoints(window_->ImpedancePlot().CurveCount() - 1);
+        for (std::size_t i = 0; i < r.hz.size(); i += 37)
+            EXPECT_NEAR(z[static_cast<qsizetype>(i)].y(), std::abs(r.impedance[i]), 1e-9);
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(WindowTest, StartsWithATwoWayDesignPlotted) {
+    EXPECT_EQ(window_->Doc().WayCount(), 2);
+    EXPECT_EQ(window_->MagnitudePlot().CurveCount(), 3);  // woofer, tweeter, sum
+    ExpectPlotsShowTheEngine();
+    // The new design's Linkwitz-Riley pair into 8 Ω: each way −6.02 dB at the
+    // 2.5 kHz corner and the sum flat at 0 dB, as that alignment is defined.
+    EXPECT_NEAR(window_->MagnitudePlot().ValueAt(0, 2500), -6.02, 0.02);
+    EXPECT_NEAR(window_->MagnitudePlot().ValueAt(1, 2500), -6.02, 0.02);
+    for (double f : {100.0, 1000.0, 2500.0, 6000.0, 15000.0})
+        EXPECT_NEAR(window_->MagnitudePlot().ValueAt(2, f), 0, 0.01) << f;
+    EXPECT_FALSE(window_->isWindowModified());
+}
+
+TEST_F(WindowTest, TypingAFrequencyReplotsAndUndoTakesTheWholeNumberBack) {
+    const QList<QPointF> before = window_->MagnitudePlot().CurvePoints(0);
+    Type(0, WayEditor::kFrequency, "1200");
+    Settle();
+    EXPECT_EQ(window_->Doc().Model().ways[0].filter.f1, 1200);
+    EXPECT_TRUE(window_->isWindowModified());
+    ExpectPlotsShowTheEngine();
+    // The woofer's corner moved: −6.02 dB now at 1.2 kHz.
+    EXPECT_NEAR(window_->MagnitudePlot().ValueAt(0, 1200), -6.02, 0.02);
+    const QList<QPointF> after = window_->MagnitudePlot().CurvePoints(0);
+    EXPECT_NE(after, before);
+
+    // The four digits were one edit.
+    EXPECT_EQ(window_->Doc().Undo().count(), 1);
+    QTest::keySequence(window_.get(), QKeySequence::Undo);
+    Settle();
+    EXPECT_EQ(window_->Doc().Model().ways[0].filter.f1, 2500);
+    EXPECT_EQ(Number(0, WayEditor::kFrequency)->value(), 2500);
+    EXPECT_EQ(window_->MagnitudePlot().CurvePoints(0), before);
+    EXPECT_FALSE(window_->isWindowModified());
+
+    QTest::keySequence(window_.get(), QKeySequence::Redo);
+    Settle();
+    EXPECT_EQ(window_->Doc().Model().ways[0].filter.f1, 1200);
+    EXPECT_EQ(window_->MagnitudePlot().CurvePoints(0), after);
+}
+
+TEST_F(WindowTest, EveryKindOfEditIsUndoneAndRedone) {
+    // Each edit, undone, gives the design before it; redone, the design after it.
+    const std::vector<std::function<void()>> edits = {
+        [&] {
+            static_cast<QComboBox*>(window_->Way(0).FieldWidget(WayEditor::kAlignment))
+                ->setCurrentIndex(0);
+        },
+        [&] { window_->Way(1).FieldWidget(WayEditor::kInverted)->setProperty("checked", true); },
+        [&] { Number(1, WayEditor::kLPad)->setValue(3); },
+        [&] { window_->findChild<QComboBox*>("series")->setCurrentIndex(0); },
+        [&] { window_->Doc().SetWayCount(3, "ways"); },
+        [&] { window_->Doc().SetPartsChoice(2, "parts"); },
+    };
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const design::Design before = window_->Doc().Model();
+        edits[i]();
+        Settle();
+        const design::Design after = window_->Doc().Model();
+        EXPECT_FALSE(after == before) << "edit " << i;
+        window_->Doc().Undo().undo();
+        EXPECT_TRUE(window_->Doc().Model() == before) << "edit " << i;
+        window_->Doc().Undo().redo();
+        EXPECT_TRUE(window_->Doc().Model() == after) << "edit " << i;
+    }
+    Settle();
+    ExpectPlotsShowTheEngine();
+    EXPECT_EQ(window_->MagnitudePlot().CurveCount(), 4);  // three ways and the sum
+}
+
+TEST_F(WindowTest, ADesignThatCannotBeComputedKeepsThePlotsAndSaysWhy) {
+    const QList<QPointF> before = window_->MagnitudePlot().CurvePoints(0);
+    // A Zobel needs the voice coil's Le, which a resistor load does not have.
+    window_->Way(0).FieldWidget(WayEditor::kZobel)->setProperty("checked", true);
+    Settle();
+    EXPECT_TRUE(window_->Problem().contains("Le")) << window_->Problem().toStdString();
+    EXPECT_EQ(window_->MagnitudePlot().CurvePoints(0), before);
+    Number(0, WayEditor::kLe)->setValue(0.9);
+    Settle();
+    EXPECT_TRUE(window_->Problem().isEmpty());
+    EXPECT_NE(window_->MagnitudePlot().CurvePoints(0), before);
+    ExpectPlotsShowTheEngine();
+}
+
+TEST_F(WindowTest, SaveOpenSaveGivesTheSameFile) {
+    ASSERT_TRUE(window_->OpenFile(dir_.filePath("two-way.json")));
+    Settle();
+    ExpectPlotsShowTheEngine();
+    Type(1, WayEditor::kLPad, "3");
+    ASSERT_TRUE(window_->SaveAs(dir_.filePath("a.json")));
+    EXPECT_FALSE(window_->isWindowModified());
+    const QByteArray a = ReadAll(dir_.filePath("a.json"));
+    // The measurements beside it are named relatively.
+    EXPECT_TRUE(a.contains("\"file\": \"woofer.zma\"")) << a.constData();
+    EXPECT_TRUE(a.contains("\"lpad_db\": 3.0")) << a.constData();
+
+    ASSERT_TRUE(window_->OpenFile(dir_.filePath("a.json")));
+    ASSERT_TRUE(window_->SaveAs(dir_.filePath("b.json")));
+    EXPECT_EQ(ReadAll(dir_.filePath("b.json")), a);
+
+    // Saved into another folder, the files are still found.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("elsewhere"));
+    ASSERT_TRUE(window_->SaveAs(dir_.filePath("elsewhere/c.json")));
+    ASSERT_TRUE(window_->OpenFile(dir_.filePath("elsewhere/c.json")));
+    Settle();
+    EXPECT_TRUE(window_->Problem().isEmpty()) << window_->Problem().toStdString();
+    ExpectPlotsShowTheEngine();
+    EXPECT_EQ(window_->RecentFiles().value(0), dir_.filePath("elsewhere/c.json"));
+    EXPECT_EQ(window_->RecentFiles().value(1), dir_.filePath("b.json"));
+}
+
+TEST_F(WindowTest, AMalformedFileIsRefusedWithItsLineAndTheDesignStays) {
+    Type(0, WayEditor::kFrequency, "2000");  // unsaved work that must survive
+    Settle();
+    const design::Design before = window_->Doc().Model();
+    const int undoSteps = window_->Doc().Undo().count();
+    struct Case {
+        const char* file;
+        QByteArray text;
+        const char* reason;  // what the message must say
+    };
+    const Case cases[] = {
+        {"syntax.json", "{\n  \"version\": 1,\n  \"ways\": [\n    {,\n", "syntax.json:4"},
+        {"newer.json", R"({"format": "kordax-design", "version": 99, "ways": []})", "99"},
+        {"key.json", R"({"version": 1, "ways": [{"filtre": {}}]})", "ways[0]"},
+        {"empty.json", "", "empty.json"},
+        {"text.zma", "* header\n100 8 0\n200 8.1 5\nhello there\n400 8.3 9\n", "text.zma:4"},
+        {"order.frd", "100 85 0\n200 86 0\n150 86 0\n", "order.frd:3"},
+        {"short.frd", "100 85\n200 86\n", "short.frd:1"},
+        {"missing.zma", QByteArray(), "missing.zma"},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir_.filePath(c.file);
+        if (QByteArray(c.file) != "missing.zma") {
+            ASSERT_TRUE(WriteFile(path, c.text));
+        }
+        Answerer answer("OK");  // a refused file is refused before any question
+        EXPECT_FALSE(window_->OpenFile(path)) << c.file;
+        ASSERT_EQ(answer.Texts().size(), 1) << c.file;
+        EXPECT_TRUE(answer.Texts()[0].contains(c.reason)) << answer.Texts()[0].toStdString();
+        EXPECT_TRUE(window_->Doc().Model() == before) << c.file;
+        EXPECT_EQ(window_->Doc().Undo().count(), undoSteps) << c.file;
+        EXPECT_TRUE(window_->isWindowModified()) << c.file;
+    }
+}
+
+TEST_F(WindowTest, DroppedMeasurementsBecomeTheWaysFiles) {
+    auto drop = [&](const QString& path) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent event(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window_.get(), &event);
+        QApplication::processEvents();
+        Settle();
+    };
+    drop(dir_.filePath("woofer.zma"));  // onto the woofer's tab, which is shown
+    const design::Way woofer = window_->Doc().Model().ways[0];
+    EXPECT_EQ(woofer.load.kind, design::LoadKind::Measured);
+    EXPECT_EQ(QString::fromStdString(woofer.load.file), dir_.filePath("woofer.zma"));
+    drop(dir_.filePath("woofer.frd"));
+    EXPECT_EQ(QString::fromStdString(window_->Doc().Model().ways[0].response_file),
+              dir_.filePath("woofer.frd"));
+    ExpectPlotsShowTheEngine();
+    // A design dropped replaces the design (after asking about the changes).
+    Answerer discard("Discard");
+    drop(dir_.filePath("two-way.json"));
+    EXPECT_EQ(window_->Doc().FilePath(), dir_.filePath("two-way.json"));
+    EXPECT_EQ(discard.Texts().size(), 1);
+}
+
+TEST_F(WindowTest, UnsavedChangesAreAskedAboutBeforeClosing) {
+    Type(0, WayEditor::kFrequency, "2000");
+    {
+        Answerer cancel("Cancel");
+        window_->close();
+        EXPECT_TRUE(window_->isVisible());
+        EXPECT_EQ(cancel.Texts().size(), 1);
+    }
+    {
+        // Saving fails (no such folder): the window stays open with its changes.
+        window_->Doc().Undo().setClean();
+        Type(0, WayEditor::kFrequency, "1800");
+        Answerer error("OK");
+        EXPECT_FALSE(window_->SaveAs(dir_.filePath("no/such/folder/x.json")));
+        EXPECT_TRUE(window_->isWindowModified());
+        EXPECT_EQ(window_->Doc().Model().ways[0].filter.f1, 1800);
+        EXPECT_EQ(error.Texts().size(), 1);
+    }
+    Answerer discard("Discard");
+    window_->close();
+    EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(WindowTest, TheRecoveryCopyIsWrittenAndOfferedAfterACrash) {
+    EXPECT_EQ(window_->RecoveryTimer().interval(), 30000);
+    EXPECT_TRUE(window_->RecoveryTimer().isActive());
+    EXPECT_FALSE(window_->WriteRecoveryCopy());  // nothing unsaved: no copy
+    ASSERT_TRUE(window_->OpenFile(dir_.filePath("two-way.json")));
+    Type(1, WayEditor::kLPad, "4.5");
+    Settle();
+    const design::Design typed = window_->Doc().Model();
+    ASSERT_TRUE(window_->WriteRecoveryCopy());
+    const QString copy = window_->RecoveryCopy().CopyPath();
+    EXPECT_TRUE(QFile::exists(copy));
+
+    // The window goes without closing (as in a crash): its copy stays.
+    window_.reset();
+    EXPECT_TRUE(QFile::exists(copy));
+    NewWindow();
+    {
+        Answerer restore("Restore");
+        EXPECT_TRUE(window_->OfferRecovery());
+        ASSERT_EQ(restore.Texts().size(), 1);
+        EXPECT_TRUE(restore.Texts()[0].contains("two-way.json"));
+    }
+    Settle();
+    EXPECT_TRUE(window_->Doc().Model() == typed);
+    EXPECT_EQ(window_->Doc().FilePath(), dir_.filePath("two-way.json"));
+    EXPECT_TRUE(window_->isWindowModified());  // restored work is not saved yet
+    ExpectPlotsShowTheEngine();
+    // The old copy is gone, this window's own holds the work now.
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_TRUE(QFile::exists(window_->RecoveryCopy().CopyPath()));
+
+    // Saved: no copy any more; nothing is offered at the next start.
+    ASSERT_TRUE(window_->Save());
+    EXPECT_FALSE(QFile::exists(window_->RecoveryCopy().CopyPath()));
+    window_.reset();
+    NewWindow();
+    EXPECT_FALSE(window_->OfferRecovery());
+}
+
+TEST_F(WindowTest, ADeclinedRecoveryCopyIsRemoved) {
+    Type(0, WayEditor::kFrequency, "3000");
+    ASSERT_TRUE(window_->WriteRecoveryCopy());
+    window_.reset();
+    NewWindow();
+    {
+        Answerer discard("Discard");
+        EXPECT_FALSE(window_->OfferRecovery());
+    }
+    EXPECT_EQ(window_->Doc().Model().ways[0].filter.f1, 2500);
+    EXPECT_FALSE(window_->OfferRecovery());  // not offered twice
+}
+
+TEST_F(WindowTest, PartsTableShowsThePublishedValues) {
+    // Order 2 Butterworth at 4 kHz into 8 Ω: 450.2 µH and 3.5 µF (Dickason's
+    // table: L = 0.2251·R/f, C = 0.1125/(f·R)).
+    Answerer ok("OK");
+    window_->Doc().EditWay(0, WayEditor::kOrder, 2);
+    window_->Doc().EditWay(0, WayEditor::kAlignment, 0);
+    window_->Doc().EditWay(0, WayEditor::kFrequency, 4000.0);
+    // A Zobel for Re 6.5 Ω, Le 1.87 mH, k 1.25: 8.125 Ω and 28.3 µF.
+    window_->Doc().EditWay(0, WayEditor::kLoadKind, 1);
+    window_->Doc().EditWay(0, WayEditor::kRe, 6.5);
+    window_->Doc().EditWay(0, WayEditor::kLe, 1.87);
+    window_->Doc().EditWay(0, WayEditor::kZobel, true);
+    Settle();
+    QTableWidget* table = window_->Parts(0).Table();
+    auto row = [table](const QString& name) {
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, 0)->text() == name) return r;
+        return -1;
+    };
+    ASSERT_GE(row("L1"), 0);
+    ASSERT_GE(row("Cz"), 0);
+    // "450.2 µH" -> 450.2e-6; "820 nF" -> 820e-9.
+    auto si = [](const QString& text) {
+        const QString number = text.section(' ', 0, 0), unit = text.section(' ', 1, 1);
+        const double scale = unit.startsWith(QStringLiteral("µ")) ? 1e-6
+                             : unit.startsWith('n')               ? 1e-9
+                             : unit.startsWith('m')               ? 1e-3
+                                                                  : 1;
+        return number.toDouble() * scale;
+    };
+    enum { kPart, kUse, kExact, kStandard, kPair, kCoil };
+    auto exactIn = [&](const char* part) { return si(table->item(row(part), kExact)->text()); };
+    EXPECT_NEAR(exactIn("L1"), 450.2e-6, 0.05e-6);
+    EXPECT_NEAR(exactIn("C1"), 3.5e-6, 0.05e-6);
+    EXPECT_NEAR(exactIn("Rz"), 8.125, 0.0005);
+    EXPECT_NEAR(exactIn("Cz"), 28.3e-6, 0.05e-6);
+
+    // E12 has 3.3 µF and 3.9 µF: the nearest by ratio is 3.3 µF, 6 % off, so
+    // a pair of E12 capacitors in parallel (their sum) is offered within 2 %.
+    EXPECT_TRUE(table->item(row("C1"), kStandard)->text().startsWith(QStringLiteral("3.3 µF")));
+    EXPECT_TRUE(table->item(row("L1"), kStandard)->text().startsWith(QStringLiteral("470 µH")));
+    const QString standard = table->item(row("C1"), kPair)->text();
+    const QStringList pair = standard.section(" (", 0, 0).split(QStringLiteral(" ‖ "));
+    ASSERT_EQ(pair.size(), 2) << standard.toStdString();
+    const double e12[] = {1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
+    for (const QString& c : pair) {
+        const double mantissa = si(c) / std::pow(10, std::floor(std::log10(si(c))));
+        EXPECT_TRUE(std::any_of(std::begin(e12), std::end(e12), [&](double v) {
+            return std::abs(v - mantissa) < 1e-9;
+        })) << c.toStdString();
+    }
+    EXPECT_NEAR((si(pair[0]) + si(pair[1])) / exactIn("C1"), 1, 0.02);
+
+    // The CSV: SI values, one line per part.
+    const QStringList csv = PartsTable::Csv(window_->Doc().Model()).split('\n');
+    EXPECT_TRUE(csv.value(0).startsWith("way,part,role,exact,standard"));
+    EXPECT_TRUE(table->item(row("C1"), kCoil)->text().isEmpty());
+    EXPECT_FALSE(table->item(row("L1"), kCoil)->text().isEmpty());
+    auto exact = [&csv](const QString& part) {
+        for (const QString& line : csv)
+            if (line.startsWith("Woofer," + part + ",")) return line.section(',', 3, 3).toDouble();
+        return 0.0;
+    };
+    EXPECT_NEAR(exact("L1"), 450.2e-6, 0.05e-6);
+    EXPECT_NEAR(exact("C1"), 3.5e-6, 0.05e-6);
+    EXPECT_NEAR(exact("Rz"), 8.125, 0.0005);
+    EXPECT_NEAR(exact("Cz"), 28.3e-6, 0.05e-6);
+    window_->findChild<QAction*>("copyPartsAction")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), PartsTable::Text(window_->Doc().Model()));
+    EXPECT_TRUE(
+        QApplication::clipboard()->text().contains(QStringLiteral("L1\tfilter\t450.2 µH\t470 µH")))
+        << QApplication::clipboard()->text().toStdString();
+}
+
+TEST_F(WindowTest, PartsTableNamesTheCoilToWind) {
+    // A first-order low-pass of exactly 1.0 mH into 8 Ω (f = 8/(2π·1 mH)),
+    // wound in Brooks's shape of 1.0 mm wire: about 168 turns, c ≈ 13.9 mm,
+    // about 22 m of wire and 0.48 Ω (the published Brooks coil).
+    window_->Doc().EditWay(0, WayEditor::kOrder, 1);
+    window_->Doc().EditWay(0, WayEditor::kFrequency, 8 / (2 * M_PI * 1e-3));
+    window_->Doc().SetPartsChoice(0, "exact");
+    window_->Doc().SetWire(1.0, "wire");
+    Settle();
+    QTableWidget* table = window_->Parts(0).Table();
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), "L1");
+    const QStringList csv = PartsTable::Csv(window_->Doc().Model()).split('\n');
+    const QStringList header = csv.value(0).split(',');
+    const QStringList l1 = csv.value(1).split(',');
+    auto field = [&](const char* name) { return l1.value(header.indexOf(name)).toDouble(); };
+    EXPECT_NEAR(field("exact"), 1.0e-3, 1e-9);
+    EXPECT_NEAR(field("coil_turns"), 168, 2);
+    EXPECT_NEAR(field("coil_length_mm"), 13.9, 0.2);
+    EXPECT_NEAR(field("coil_inner_mm"), 2 * 13.9, 0.4);
+    EXPECT_NEAR(field("coil_wire_m"), 22, 0.5);
+    EXPECT_NEAR(field("coil_ohm"), 0.48, 0.01);
+    EXPECT_TRUE(table->item(0, 5)->text().contains(QString::number(int(field("coil_turns")))));
+
+    // With standard parts, the coil is the one of the standard inductance.
+    window_->Doc().SetSeries(1, "E12");
+    window_->Doc().SetPartsChoice(2, "standard with coil resistance");
+    // 1.05 mH: of E12's 1.0 and 1.2 mH, 1.0 is the nearer by ratio.
+    window_->Doc().EditWay(0, WayEditor::kFrequency, 8 / (2 * M_PI * 1.05e-3));
+    Settle();
+    const QStringList csv2 = PartsTable::Csv(window_->Doc().Model()).split('\n');
+    EXPECT_NEAR(csv2.value(1).split(',').value(header.indexOf("standard")).toDouble(), 1.0e-3,
+                1e-9);
+    EXPECT_NEAR(csv2.value(1).split(',').value(header.indexOf("coil_turns")).toDouble(), 168, 2);
+}
+
+TEST_F(WindowTest, PlotsAndPartsAreExported) {
+    MainWindow& w = *window_;
+    ASSERT_TRUE(w.ExportPlotTo(&w.MagnitudePlot(), dir_.filePath("response.png")));
+    ASSERT_TRUE(w.ExportPlotTo(&w.PhasePlot(), dir_.filePath("phase.SVG")));
+    ASSERT_TRUE(w.ExportPlotTo(&w.ImpedancePlot(), dir_.filePath("impedance"), true));
+    ASSERT_TRUE(w.ExportPartsTo(dir_.filePath("parts")));
+    EXPECT_TRUE(ReadAll(dir_.filePath("response.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(ReadAll(dir_.filePath("phase.SVG")).contains("<svg"));
+    EXPECT_TRUE(ReadAll(dir_.filePath("phase.SVG")).contains("Phase"));
+    EXPECT_TRUE(ReadAll(dir_.filePath("impedance.svg")).contains("<svg"));
+    EXPECT_TRUE(ReadAll(dir_.filePath("parts.csv")).startsWith("way,part,role,exact"));
+    // A place that cannot be written is reported, and nothing is left there.
+    Answerer ok("OK");
+    EXPECT_FALSE(w.ExportPartsTo(dir_.filePath("no/such/parts.csv")));
+    EXPECT_EQ(ok.Texts().size(), 1);
+}
+
+TEST_F(WindowTest, TheKeyboardReachesEveryFieldAndPlot) {
+    // Tab goes through the fields of the way and on to the plots.
+    QSet<QWidget*> reached;
+    window_->findChild<QSpinBox*>("ways")->setFocus();
+    for (int i = 0; i < 200; ++i) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (int f = 0; f < WayEditor::kFieldCount; ++f) {
+        QWidget* field = window_->Way(0).FieldWidget(static_cast<WayEditor::Field>(f));
+        if (!field->isVisibleTo(window_.get()) || !field->isEnabled()) continue;
+        if (qobject_cast<QLineEdit*>(field)) continue;  // a file name: its Browse button is
+        EXPECT_TRUE(reached.contains(field) || reached.contains(field->focusProxy()))
+            << field->accessibleName().toStdString();
+    }
+    EXPECT_TRUE(reached.contains(&window_->MagnitudePlot()));
+    EXPECT_TRUE(reached.contains(&window_->PhasePlot()));
+    EXPECT_TRUE(reached.contains(&window_->ImpedancePlot()));
+    // Typed from the keyboard alone: a new frequency, then undone.
+    Number(0, WayEditor::kFrequency)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "3000");
+    Settle();
+    EXPECT_EQ(window_->Doc().Model().ways[0].filter.f1, 3000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(window_->Doc().Model().ways[0].filter.f1, 2500);
+}
+
+TEST_F(WindowTest, EveryInputHasANameAndATooltipWithItsUnit) {
+    for (int w = 0; w < 2; ++w) {
+        for (int f = 0; f < WayEditor::kFieldCount; ++f) {
+            QWidget* field = window_->Way(w).FieldWidget(static_cast<WayEditor::Field>(f));
+            EXPECT_FALSE(field->accessibleName().isEmpty()) << f;
+            EXPECT_FALSE(field->toolTip().isEmpty()) << f;
+            EXPECT_NE(field->focusPolicy() & Qt::TabFocus, 0) << f;
+        }
+    }
+    // The tooltip of a field with a unit names it.
+    EXPECT_TRUE(Number(0, WayEditor::kFrequency)->toolTip().contains("Hz"));
+    EXPECT_TRUE(Number(0, WayEditor::kLe)->toolTip().contains("mH"));
+    EXPECT_TRUE(Number(0, WayEditor::kLPad)->toolTip().contains("dB"));
+    EXPECT_TRUE(Number(0, WayEditor::kRe)->toolTip().contains(QStringLiteral("Ω")));
+    for (QWidget* w : window_->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window_.get())) continue;
+        if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w)) {
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kordax::projektant
