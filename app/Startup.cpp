@@ -19,10 +19,18 @@
 namespace kordax::app {
 
 void PrepareQt() {
+    PrepareLook();
+    SetProgramIcon();
+}
+
+void PrepareLook() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(gui::Palette());
     gui::InstallFonts();
     QApplication::setFont(gui::DesignFont(u"System", -13));
+}
+
+void SetProgramIcon() {
     // The window icon from ready-made PNGs, one per size. An SVG icon would
     // load the SVG icon-engine plugin and render every size at start-up;
     // QIcon::addFile would probe each file's format by loading every image
@@ -38,8 +46,16 @@ void PrepareQt() {
 }
 
 void CreateWindows(gui::Application& app) {
-    // The order of creation is fixed: the main window first.
+    CreateMainWindow(app);
+    CreateHiddenWindows(app);
+}
+
+void CreateMainWindow(gui::Application& app) {
     app.CreateForm(frmKordax10);
+}
+
+void CreateHiddenWindows(gui::Application& app) {
+    // The order of creation is fixed, after the main window.
     app.CreateForm(frmVisoki);
     app.CreateForm(frmBas);
     app.CreateForm(frmSrednji);
@@ -48,13 +64,19 @@ void CreateWindows(gui::Application& app) {
 }
 
 int Main(int argc, char** argv) {
-    gui::PrepareFontConfig();
     QApplication qt(argc, argv);
-    PrepareQt();
+    PrepareLook();
     int status = 0;
     {
         gui::Application app(QCoreApplication::applicationFilePath());
-        CreateWindows(app);
+        // The main window is drawn first; the five hidden ones and the icon
+        // (which only a minimised program or a task bar shows) come right
+        // after its first frame, before any input is handled.
+        CreateMainWindow(app);
+        app.CreateAfterFirstFrame([&app] {
+            CreateHiddenWindows(app);
+            SetProgramIcon();
+        });
         status = app.Run();
     }  // every window, then the application object, is destroyed here
     return status;

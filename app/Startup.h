@@ -7,13 +7,18 @@ class Application;
 
 namespace kordax::app {
 
-// Sets up Qt for the program: style, palette and fonts. Call once, after the
-// QApplication exists.
+// Sets up Qt for the program: style, palette and fonts (PrepareLook), and the
+// program's icon (SetProgramIcon). Call once, after the QApplication exists.
 void PrepareQt();
+void PrepareLook();
+void SetProgramIcon();
 
 // Creates every window of the program, hidden, in its fixed order; the main
-// window comes first.
+// window comes first. The same in two steps: the main window, then the
+// other five.
 void CreateWindows(gui::Application& app);
+void CreateMainWindow(gui::Application& app);
+void CreateHiddenWindows(gui::Application& app);
 
 // The program: start-up, the event loop until the main window closes, and the
 // exit status.

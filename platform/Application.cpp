@@ -17,6 +17,7 @@
 
 #include "platform/Form.h"
 #include "platform/Hints.h"
+#include "platform/HitTest.h"
 
 namespace kordax::gui {
 
@@ -126,6 +127,18 @@ int Application::Run() {
     return status;
 }
 
+void Application::CreateAfterFirstFrame(std::function<void()> create) {
+    pending_ = std::move(create);
+}
+
+void Application::CreatePending() {
+    if (const auto create = std::exchange(pending_, {})) create();
+}
+
+void Application::customEvent(QEvent*) {
+    CreatePending();
+}
+
 void Application::SetHint(const QString& hint) {
     const QString text = hint.left(kMaxHint);
     if (text == hint_) return;  // also keeps an unchanged text from repainting anything
@@ -135,10 +148,14 @@ void Application::SetHint(const QString& hint) {
 
 void Application::Idle() {
     if (QApplication::activePopupWidget()) return;  // menu browsing decides meanwhile
+    // Until the first frame is drawn and every window exists, the hint could
+    // not be seen; its hit test (a few round trips to the X server) waits.
+    if (pending_) return;
     QString text;
-    QWidget* under = QApplication::widgetAt(cursor_());
-    if (IsOurs(under))
-        if (QWidget* hinted = HintedAncestor(under)) text = LongHint(HintOf(hinted));
+    const QPoint at = cursor_();
+    if (Form* window = TopLevelAt(at, forms_))
+        if (QWidget* hinted = HintedAncestor(ControlAt(window, at)))
+            text = LongHint(HintOf(hinted));
     SetHint(text);
 }
 
@@ -161,6 +178,34 @@ void Application::ShowException(const QString& message) {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (pending_) {
+        switch (event->type()) {
+            case QEvent::Expose: {
+                // The expose draws the first frame; the windows come after it,
+                // behind whatever else was queued by then.
+                const Form* main = MainForm();
+                auto* window = qobject_cast<QWindow*>(watched);
+                if (main && window && window == main->windowHandle() && window->isExposed())
+                    QCoreApplication::postEvent(this, new QEvent(QEvent::User),
+                                                Qt::LowEventPriority);
+                break;
+            }
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TabletPress:
+                CreatePending();  // input is handled only once every window exists
+                break;
+            default:
+                break;
+        }
+    }
     switch (event->type()) {
         case QEvent::ToolTip: {
             auto* widget = qobject_cast<QWidget*>(watched);

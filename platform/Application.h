@@ -59,6 +59,14 @@ class Application : public QObject {
     // closed; then hides every window. Returns the program's exit status.
     int Run();
 
+    // Runs `create` (which creates the remaining windows) once the main
+    // window's first frame has been drawn, after the work already queued
+    // then; or earlier, at the first key or mouse button the program is given,
+    // before that input is handled: so the first frame comes sooner, and no
+    // input ever finds a window missing. Call before Run.
+    void CreateAfterFirstFrame(std::function<void()> create);
+    bool Pending() const { return static_cast<bool>(pending_); }
+
     // The application hint, at most 255 characters. Setting a text that
     // differs from the current one calls the hint-changed handler; the same
     // text again does nothing.
@@ -84,12 +92,14 @@ class Application : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void customEvent(QEvent* event) override;  // the creation after the first frame
 
   private:
     friend class Form;
     void AddForm(Form* form) { forms_.push_back(form); }
     void RemoveForm(Form* form);
     bool IsOurs(const QWidget* widget) const;
+    void CreatePending();
 
     static Application* instance_;
     QString title_;
@@ -99,6 +109,7 @@ class Application : public QObject {
     ScreenSource screen_;
     ExceptionSink sink_;
     std::vector<Form*> forms_;
+    std::function<void()> pending_;
 };
 
 // Runs `handler`; an exception it throws is caught here and handed to the

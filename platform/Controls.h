@@ -3,11 +3,14 @@
 // its natural size, and the two-page notebook.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
+#include <QList>
 #include <QString>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QWidget>
+#include <future>
 
 namespace kordax::gui {
 
@@ -50,9 +53,20 @@ class Panel : public QLabel {
 // control is first shown (or asked about it), so hidden windows cost little at
 // start-up. A picture that cannot be loaded leaves the designed size and an
 // empty face.
+//
+// A picture ":/res/<name>.svg" that has a ready-drawn twin
+// ":/res/drawn/<name>.png" (the same rendering, made by res/make-pictures.sh)
+// is drawn from that at a device pixel ratio of 1, which is several times
+// quicker than rendering the SVG; at other ratios the SVG is rendered.
+//
+// A picture drawn in a few colours only ("colors": "#ff99cc black") keeps to
+// them at every device pixel ratio: rendered at the device's resolution, each
+// pixel takes the nearest of those colours, so lines and letters have no
+// blended edges (at a ratio of 2 they are only finer).
 class Image : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString colors READ colors WRITE setColors)
 
   public:
     explicit Image(QWidget* parent = nullptr);
@@ -60,6 +74,9 @@ class Image : public QWidget {
     QString picture() const { return picture_; }
     void setPicture(const QString& resource);
     bool hasPicture();  // reads the picture if not yet done
+
+    QString colors() const;
+    void setColors(const QString& names);  // blank-separated colour names; empty: any colours
 
     QSize sizeHint() const override;
 
@@ -69,10 +86,21 @@ class Image : public QWidget {
 
   private:
     void Load();
+    QSvgRenderer* Renderer();  // the SVG, read at its first use; nullptr if it cannot be
+
+    // The picture at `ratio`, each pixel in the nearest of `colors_`.
+    const QImage& Posterized(qreal ratio);
 
     QString picture_;
     bool loaded_ = true;
+    QSize pictureSize_;             // empty until read, or if it cannot be
+    QString drawn_;                 // the ready-drawn twin, if there is one
+    QImage drawnImage_;             // and its pixels, once drawn
+    std::future<QImage> decoding_;  // them, being decoded from the first show on
+    bool rendererRead_ = false;
     QSvgRenderer renderer_;
+    QList<QRgb> colors_;
+    QImage posterized_;
 };
 
 // The two-page tabbed notebook. Its page area starts 5 pixels from the left

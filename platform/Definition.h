@@ -10,8 +10,9 @@
 //   on a notebook also tabFontName, tabFontHeight, tabFontBold, tabFontColor.
 // A control without them takes its parent's font and colours. Theme.h maps the
 // names onto installed fonts and fixed colours. A label with autoSize true
-// takes the width of its text (the substitute fonts may set a text a pixel or
-// two wider than designed, which would cut its last letter).
+// takes the width of its text (in a substitute font that is not hinted to
+// the designed widths, a text may come out a pixel or two wider than designed;
+// so its last letter is never cut).
 #pragma once
 
 #include <string>

@@ -4,9 +4,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
-#include <future>
-
-#include <fontconfig/fontconfig.h>
 
 namespace kordax::gui {
 
@@ -35,12 +32,6 @@ constexpr Substitute kSubstitutes[] = {
 
 // Used when a bitmap font file is missing: still a sans serif of the right size.
 constexpr const char* kFallbackFamily = "Liberation Sans";
-
-// The font configuration being read by PrepareFontConfig, if it was called.
-std::future<void>& FontConfigReady() {
-    static std::future<void> ready;
-    return ready;
-}
 
 bool& Installed(const char* designed) {
     static QHash<QString, bool> installed;
@@ -94,13 +85,7 @@ QPalette Palette() {
     return p;
 }
 
-void PrepareFontConfig() {
-    // FcInit is thread-safe; Qt later finds the configuration loaded.
-    FontConfigReady() = std::async(std::launch::async, [] { FcInit(); });
-}
-
 void InstallFonts() {
-    if (FontConfigReady().valid()) FontConfigReady().get();
     // A bitmap strike has glyphs for one pixel size only. On a scaled screen
     // Qt asks for a multiple of it, gets the one strike and spaces the glyphs
     // for the larger size; the outline fallback scales cleanly instead.
@@ -135,7 +120,16 @@ QFont DesignFont(QStringView name, int height, bool bold) {
     f.setUnderline(false);
     f.setStrikeOut(false);
     // Bitmap fonts must not be replaced by a scaled outline look-alike.
-    f.setStyleStrategy(QFont::PreferMatch);
+    QFont::StyleStrategy strategy = QFont::PreferMatch;
+    // "Arial" is drawn as the windows were designed to show it: its outlines
+    // fitted to whole pixels by the font's own hinting, in solid pixels. Only
+    // so do texts keep the designed widths (Liberation Sans 11 pixels:
+    // "namotaja" 43, "mm" 16; smoothed, with fractional advances, 47 and 19).
+    if (name == u"Arial" && family == QLatin1StringView(kSubstitutes[0].family)) {
+        f.setHintingPreference(QFont::PreferFullHinting);
+        strategy = QFont::StyleStrategy(strategy | QFont::NoAntialias);
+    }
+    f.setStyleStrategy(strategy);
     return f;
 }
 

@@ -36,12 +36,6 @@ QColor NamedColor(QStringView name);
 // The application palette built from the colours above.
 QPalette Palette();
 
-// Starts reading the system's font configuration and font cache (fontconfig's
-// start-up, some ten milliseconds) on a worker thread, so that it runs while
-// Qt itself starts. Optional; call at most once, before the QApplication
-// exists. InstallFonts waits for it.
-void PrepareFontConfig();
-
 // Makes the substitute fonts known to Qt. Call once after the QApplication
 // exists and before any window is created. On a screen scaled by a device
 // pixel ratio other than 1 the bitmap look-alikes are left out, and their

@@ -5,7 +5,7 @@
 KORDAX_RUN_PACKAGES=(
   cmake make g++                         # the build
   qt6-base-dev qt6-base-dev-tools libgl-dev   # Qt 6 Widgets, moc/uic/rcc
-  libfontconfig-dev                      # start-up reads the font configuration early
+  libxcb1-dev pkgconf                    # the hints find whose frame lies under the pointer
   qt6-svg-dev libqt6svg6                 # the pictures are SVG
   libboost1.81-dev                       # software double-extended arithmetic
   fonts-liberation                       # "Arial" (metric-compatible Liberation Sans)
@@ -26,6 +26,7 @@ KORDAX_TEST_PACKAGES=(
   xdotool wmctrl xclip x11-utils imagemagick  # tests/wm: keys, pointer, EWMH requests, clipboard, pixels
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
   groff-base                             # renders the manual page in its test
+  lintian dpkg-dev                       # lintian on the .deb (dpkg-shlibdeps builds it)
   clang-format git                       # the format check
 )
 

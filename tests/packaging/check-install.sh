@@ -7,8 +7,8 @@
 #   check-install.sh --build DIR --cmake CMAKE --id APP-ID --icon-sizes "16 32 ..."
 #                    [--program NAME]... [--missing-program NAME]... [--manual NAME]...
 #
-# --manual names a manual page (section 1) to look for; without it,
-# kordax-calc's.
+# --manual names a manual page (section 1) to look for; without it, those of
+# kordax-calc and Kordax10.
 # --missing-program names a program whose target is not in this build yet: it
 # is not looked for, and the script ends with 77 (skipped) if all else passed.
 set -u
@@ -108,11 +108,17 @@ else
     fail "usr/share/metainfo/$id.metainfo.xml is missing"
 fi
 
-# The manual pages, plain or compressed.
-[ ${#manuals[@]} -ne 0 ] || manuals=(kordax-calc)
+# The manual pages, plain or compressed, and the changelog as Debian keeps it.
+[ ${#manuals[@]} -ne 0 ] || manuals=(kordax-calc Kordax10)
 for m in "${manuals[@]}"; do
     ls "$usr"/share/man/man1/"$m".1* >/dev/null 2>&1 || fail "usr/share/man/man1/$m.1 is missing"
 done
+if [ -s "$usr/share/doc/kordax/changelog.gz" ]; then
+    zcat "$usr/share/doc/kordax/changelog.gz" | head -1 | grep -Eq '^kordax \([0-9.]+\) unstable; urgency=medium$' ||
+        fail "changelog.gz does not begin with a Debian changelog entry"
+else
+    fail "usr/share/doc/kordax/changelog.gz is missing"
+fi
 
 [ -s "$usr/share/doc/kordax/copyright" ] || fail "usr/share/doc/kordax/copyright is missing"
 
