@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
@@ -90,7 +91,38 @@ MainWindow::MainWindow(const QString& recoveryFolder, QWidget* parent)
 
     UpdateTitle();  // Retranslate() has shown the design
     compute_->Request(document_->Model());
-    resize(1280, 820);
+    // No larger than the screen's free area, with room for the window
+    // manager's frame: a window hanging off the screen is drawn in vain.
+    resize(QSize(1280, 820).boundedTo(screen()->availableGeometry().size() - QSize(16, 48)));
+}
+
+bool MainWindow::event(QEvent* event) {
+    // The first frame starts with this window's own background; once it is
+    // on the screen, the rest comes (before any input is handled).
+    if (event->type() == QEvent::Paint && !started_)
+        QMetaObject::invokeMethod(this, &MainWindow::FinishStart, Qt::QueuedConnection);
+    return QMainWindow::event(event);
+}
+
+void MainWindow::FinishStart() {
+    if (started_) return;
+    started_ = true;
+    phase_->SetCurves(startPhase_);
+    impedance_->SetCurves(startImpedance_);
+    startPhase_.clear();
+    startImpedance_.clear();
+    phase_->setUpdatesEnabled(true);
+    impedance_->setUpdatesEnabled(true);
+}
+
+Plot& MainWindow::PhasePlot() {
+    FinishStart();
+    return *phase_;
+}
+
+Plot& MainWindow::ImpedancePlot() {
+    FinishStart();
+    return *impedance_;
 }
 
 MainWindow::~MainWindow() {
@@ -180,6 +212,9 @@ void MainWindow::BuildCentral() {
     impedance_ = new Plot(QString(), QString(), QStringLiteral("Ω"));
     impedance_->SetDefaultYRange(0, 40, 10);
     impedance_->SetFollow(Plot::Follow::FromZero);
+    // Drawn from the second frame on (FinishStart): the first one is sooner.
+    phase_->setUpdatesEnabled(false);
+    impedance_->setUpdatesEnabled(false);
     auto* lower = new QSplitter(Qt::Horizontal);
     lower->addWidget(phase_);
     lower->addWidget(impedance_);
@@ -278,8 +313,8 @@ void MainWindow::BuildMenus() {
     add(file, "saveAsAction", QKeySequence::SaveAs, [this] { SaveAsDialog(); });
     file->addSeparator();
     add(file, "exportMagnitudeAction", {}, [this] { ExportPlot(magnitude_); });
-    add(file, "exportPhaseAction", {}, [this] { ExportPlot(phase_); });
-    add(file, "exportImpedanceAction", {}, [this] { ExportPlot(impedance_); });
+    add(file, "exportPhaseAction", {}, [this] { ExportPlot(&PhasePlot()); });
+    add(file, "exportImpedanceAction", {}, [this] { ExportPlot(&ImpedancePlot()); });
     add(file, "exportPartsAction", {}, [this] { ExportCsv(); });
     file->addSeparator();
     add(file, "quitAction", QKeySequence::Quit, [this] { close(); });
@@ -409,8 +444,13 @@ void MainWindow::ShowCurves(const Curves& curves) {
     }
     impedance.push_back({tr("Total"), kSumColor, curves.impedance});
     magnitude_->SetCurves(level);
-    phase_->SetCurves(phase);
-    impedance_->SetCurves(impedance);
+    if (started_) {
+        phase_->SetCurves(phase);
+        impedance_->SetCurves(impedance);
+    } else {
+        startPhase_ = std::move(phase);
+        startImpedance_ = std::move(impedance);
+    }
     parts_shown_ = curves.parts;
     for (std::size_t i = 0; i < parts_shown_.size() && i < parts_.size(); ++i)
         if (parts_[i] && i < document_->Model().ways.size())

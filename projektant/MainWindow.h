@@ -14,6 +14,8 @@
 
 #include <vector>
 
+#include "projektant/Plot.h"
+
 class QAction;
 class QComboBox;
 class QDoubleSpinBox;
@@ -28,7 +30,6 @@ namespace kordax::projektant {
 class Compute;
 class Document;
 class PartsTable;
-class Plot;
 class Recovery;
 class WayEditor;
 struct Curves;
@@ -64,8 +65,10 @@ class MainWindow : public QMainWindow {
 
     Document& Doc() { return *document_; }
     Plot& MagnitudePlot() { return *magnitude_; }
-    Plot& PhasePlot() { return *phase_; }
-    Plot& ImpedancePlot() { return *impedance_; }
+    // The phase and the impedance plot (filled now if the first frame has
+    // not been drawn yet).
+    Plot& PhasePlot();
+    Plot& ImpedancePlot();
     // Way i's settings and parts (built now if their tab was not shown yet).
     WayEditor& Way(int i);
     PartsTable& Parts(int i);
@@ -81,12 +84,14 @@ class MainWindow : public QMainWindow {
     void PlotsUpdated();
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
+    void FinishStart();
     void BuildMenus();
     void BuildWay(int i);
     void BuildCentral();
@@ -127,6 +132,10 @@ class MainWindow : public QMainWindow {
     Plot* magnitude_ = nullptr;
     Plot* phase_ = nullptr;
     Plot* impedance_ = nullptr;
+    // Until the first frame is drawn, only the response plot is drawn and
+    // filled; the phase and the impedance plot wait with their curves here.
+    bool started_ = false;
+    std::vector<Plot::Curve> startPhase_, startImpedance_;
     QMenu* recentMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;

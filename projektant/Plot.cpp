@@ -2,8 +2,11 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
@@ -152,6 +155,25 @@ void Plot::SetCurves(const std::vector<Curve>& curves) {
         s->replace(points);
     }
     FollowData();
+    Settle();
+}
+
+void Plot::Settle() {
+    // What a change of data, range or size leaves for later: the layout of
+    // the chart and its legend, then the scene's own queued work.
+    for (QObject* o : {static_cast<QObject*>(chart_), static_cast<QObject*>(chart_->legend())})
+        QCoreApplication::sendPostedEvents(o, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(chart_->scene(), QEvent::MetaCall);
+}
+
+void Plot::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Settle();
+}
+
+void Plot::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Settle();
 }
 
 int Plot::CurveCount() const {

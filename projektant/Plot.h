@@ -80,8 +80,13 @@ class Plot : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Lays the chart out now, not when the event loop comes to it: the frame
+    // drawn next shows the chart finished, and no second drawing follows.
+    void Settle();
     void UpdateReadOutFromPointer(QPointF viewPos);
     void FollowData();
 

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 
 #include "design/response.h"
 #include "projektant/Compute.h"
@@ -162,6 +163,43 @@ TEST_F(WindowTest, StartsWithATwoWayDesignPlotted) {
     for (double f : {100.0, 1000.0, 2500.0, 6000.0, 15000.0})
         EXPECT_NEAR(window_->MagnitudePlot().ValueAt(2, f), 0, 0.01) << f;
     EXPECT_FALSE(window_->isWindowModified());
+}
+
+TEST_F(WindowTest, TheFirstFrameHasTheResponseAndThePhaseAndImpedanceFollowIt) {
+    // The plots as the window holds them, not through the accessors that
+    // would fill them on the spot.
+    auto plots = [](MainWindow& w) {
+        std::vector<Plot*> found;
+        for (Plot* p : w.findChildren<Plot*>())
+            if (p != &w.MagnitudePlot()) found.push_back(p);
+        return found;
+    };
+    // Before its first frame a window has the response only.
+    MainWindow unseen(dir_.filePath("recovery-unseen"));
+    for (int i = 0; i < 500 && unseen.Computer().Busy(); ++i) QTest::qWait(5);
+    QApplication::processEvents();
+    EXPECT_EQ(unseen.MagnitudePlot().CurveCount(), 3);
+    ASSERT_EQ(plots(unseen).size(), 2u);
+    for (Plot* p : plots(unseen)) {
+        EXPECT_EQ(p->CurveCount(), 0);
+        EXPECT_FALSE(p->updatesEnabled());
+    }
+    // Once the event loop has run after it, both are drawn with the design's curves.
+    ASSERT_EQ(plots(*window_).size(), 2u);
+    for (Plot* p : plots(*window_)) {
+        EXPECT_TRUE(p->updatesEnabled());
+        EXPECT_EQ(p->CurveCount(), 3);  // two ways and the sum, or the total
+    }
+    const design::Response r = EngineResponse();
+    const QList<QPointF> sumPhase = window_->PhasePlot().CurvePoints(2);
+    ASSERT_EQ(sumPhase.size(), static_cast<qsizetype>(r.hz.size()));
+    for (std::size_t i = 0; i < r.hz.size(); i += 37)
+        EXPECT_NEAR(sumPhase[static_cast<qsizetype>(i)].y(),
+                    std::arg(r.sum[i]) * 180 / std::numbers::pi, 1e-9);
+    ExpectPlotsShowTheEngine();
+    // A window never shown fills them when they are asked for (an export).
+    EXPECT_EQ(unseen.ImpedancePlot().CurveCount(), 3);
+    EXPECT_EQ(unseen.PhasePlot().CurvePoints(2), sumPhase);
 }
 
 TEST_F(WindowTest, TypingAFrequencyReplotsAndUndoTakesTheWholeNumberBack) {
