@@ -29,6 +29,8 @@ if [[ ${KORDAX_IN_X_SERVER:-} != 1 ]]; then
   kordax_need "${KORDAX_RUN_PACKAGES[@]}" "${KORDAX_TOOL_PACKAGES[@]}"
   if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORDAX_TESTS=OFF >/dev/null
+  else
+    cmake -S . -B "$build" >/dev/null  # a folder from an older tree learns the targets added since
   fi
   cmake --build "$build" -j"$(nproc)" --target Kordax10 kordax-projektant >/dev/null
   type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
