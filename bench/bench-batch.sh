@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Throughput of kordax-calc --batch: feeds it LINES requests (default a million,
 # a mix of every page, faults and malformed lines) and prints lines per second,
 # next to awk copying the same file line by line, timed in the same run, as a
@@ -6,13 +6,22 @@
 #
 #   bench/bench-batch.sh [KORDAX_CALC [LINES]]
 #
-# KORDAX_CALC defaults to build-cli/cli/kordax-calc in the source tree.
-set -eu
+# Without KORDAX_CALC it builds kordax-calc first, in build/bench-batch (a
+# Release build without the windows), installing the Debian packages it needs.
+set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-calc=${1:-${KORDAX_CALC:-$here/build-cli/cli/kordax-calc}}
+calc=${1:-${KORDAX_CALC:-}}
 lines=${2:-1000000}
-[ -x "$calc" ] || { echo "bench-batch: no executable at $calc (build it first)" >&2; exit 2; }
+if [ -z "$calc" ]; then
+  . "$here/scripts/deps.sh"
+  kordax_need "${KORDAX_RUN_PACKAGES[@]}"
+  build=$here/build/bench-batch
+  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORDAX_GUI=OFF -DKORDAX_TESTS=OFF >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target kordax-calc >/dev/null
+  calc=$build/cli/kordax-calc
+fi
+[ -x "$calc" ] || { echo "bench-batch: no executable at $calc" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT INT TERM

@@ -12,7 +12,7 @@
 #   bench/bench-startup.sh [RUNS]   (default 15)
 # Builds both in build/bench-startup (or $KORDAX_BUILD_DIR) if needed;
 # $KORDAX_PROGRAM / $KORDAX_PROJEKTANT measure other builds of them instead.
-# Needs cmake, xvfb, xauth, openbox and time.
+# Installs the Debian packages it needs (cmake, xvfb, xauth, openbox, time, ...).
 #
 # Every program runs with the same small probe preloaded (LD_PRELOAD). It
 # stamps the clock once the first top-level window has been exposed (for
@@ -21,12 +21,16 @@
 # the same event from outside their own code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/deps.sh
 build=${KORDAX_BUILD_DIR:-build/bench-startup}
 runs=${1:-15}
 
 if [[ ${KORDAX_IN_X_SERVER:-} != 1 ]]; then
+  kordax_need "${KORDAX_RUN_PACKAGES[@]}" "${KORDAX_TOOL_PACKAGES[@]}"
   if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORDAX_TESTS=OFF >/dev/null
+  else
+    cmake -S . -B "$build" >/dev/null  # a folder from an older tree learns the targets added since
   fi
   cmake --build "$build" -j"$(nproc)" --target Kordax10 kordax-projektant >/dev/null
   type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")

@@ -83,7 +83,7 @@ void BM_strtold(benchmark::State& state) {
 template <class F>
 void BM_RealToStr(benchmark::State& state) {
     const auto& values = Values();
-    char buf[kordax::kMaxRealText];
+    char buf[kordax::kMaxText];
     for (auto _ : state) {
         for (const kordax::Real& x : values) {
             benchmark::DoNotOptimize(kordax::detail::RealToStr<F>(x.value(), 2, 2, buf));
@@ -95,7 +95,7 @@ void BM_RealToStr(benchmark::State& state) {
 
 void BM_snprintf(benchmark::State& state) {
     const auto& values = Values();
-    char buf[kordax::kMaxRealText];
+    char buf[kordax::kMaxText];
     for (auto _ : state) {
         for (const kordax::Real& x : values) {
             benchmark::DoNotOptimize(

@@ -9,7 +9,7 @@ Real StrToReal(std::string_view s) {
 }
 
 std::string RealToStr(Real x, int width, int decimals) {
-    char buf[kMaxRealText];
+    char buf[kMaxText];
     return std::string(buf, detail::RealToStr<Ext>(x.value(), width, decimals, buf));
 }
 

@@ -5,12 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "calc/limits.h"
 #include "calc/real.h"
 
 namespace kordax {
-
-// The longest text RealToStr can return (a width of at most 255 is honoured).
-inline constexpr std::size_t kMaxRealText = 255;
 
 // The value of an input text: 0 for empty or malformed text, otherwise the
 // number rounded to a Real. Like an edit box, it looks only at the first 255
@@ -26,7 +24,7 @@ Real StrToReal(std::string_view s);
 //   1.5e36, 2, 2 -> " 1.50000000000055428E+0036"
 std::string RealToStr(Real x, int width, int decimals);
 
-// The same text written to out (room for kMaxRealText characters, no
+// The same text written to out (room for kMaxText characters, no
 // terminating NUL); returns its length. For callers that format many values.
 std::size_t RealToStr(Real x, int width, int decimals, char* out);
 

@@ -10,8 +10,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,17 +23,12 @@
 #include <boost/multiprecision/cpp_bin_float.hpp>
 
 #include "calc/faults.h"
+#include "calc/limits.h"
 #include "calc/real.h"
 
 namespace kordax::detail {
 
 using SoftExt = boost::multiprecision::cpp_bin_float_double_extended;
-
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-#define KORDAX_HAVE_X87_LONG_DOUBLE 1
-#else
-#define KORDAX_HAVE_X87_LONG_DOUBLE 0
-#endif
 
 // Real's private constructor, for the code that rounds to a Real.
 struct RealAccess {
@@ -75,6 +71,13 @@ struct ExtTraits;
 #if KORDAX_HAVE_X87_LONG_DOUBLE
 template <>
 struct ExtTraits<long double> {
+    // The x87 format in memory, little-endian: the significand (integer bit
+    // included) in bytes 0 to 7, then sign and biased exponent in bytes 8 and
+    // 9, then padding up to sizeof(long double).
+    static_assert(std::endian::native == std::endian::little,
+                  "Unpack reads the x87 format's bytes in little-endian order");
+    static_assert(sizeof(long double) >= 10);
+
     static Unpacked Unpack(long double x) {
         unsigned char b[sizeof(long double)];
         std::memcpy(b, &x, sizeof b);
@@ -105,7 +108,6 @@ template <>
 struct ExtTraits<SoftExt> {
     static Unpacked Unpack(const SoftExt& x) {
         using Backend = SoftExt::backend_type;
-        static_assert(sizeof(*x.backend().bits().limbs()) == 8, "one 64-bit limb expected");
         const Backend& be = x.backend();
         Unpacked u;
         u.neg = be.sign();
@@ -121,11 +123,26 @@ struct ExtTraits<SoftExt> {
                 break;
             default:
                 u.kind = Unpacked::kFinite;
-                u.sig = *be.bits().limbs();
+                u.sig = Significand(be.bits());
                 u.exp = be.exponent();
                 break;
         }
         return u;
+    }
+
+    // The 64 significand bits, held in one 64-bit limb or, where Boost has no
+    // 128-bit integer to build on (32-bit targets), in two 32-bit limbs, the
+    // lowest first.
+    template <class Bits>
+    static std::uint64_t Significand(const Bits& bits) {
+        using Limb = std::remove_cvref_t<decltype(*bits.limbs())>;
+        constexpr unsigned kLimbBits = sizeof(Limb) * CHAR_BIT;
+        static_assert(kLimbBits == 64 || kLimbBits == 32, "64-bit or 32-bit limbs expected");
+        if constexpr (kLimbBits == 64) {
+            return bits.limbs()[0];
+        } else {
+            return static_cast<std::uint64_t>(bits.limbs()[1]) << 32 | bits.limbs()[0];
+        }
     }
 };
 
@@ -195,14 +212,12 @@ struct TenPowers {
     F digit[10];
     F ten;
     F two63;
-    F belowTwo63;  // 2^63 - 1
 
     TenPowers() {
         for (int k = 0; k < 10; ++k) t[k] = FromBits<F>(kTenPow[k]);
         for (int d = 0; d < 10; ++d) digit[d] = F(d);
         ten = F(10);
         two63 = F(std::uint64_t{1} << 63);
-        belowTwo63 = F((std::uint64_t{1} << 63) - 1);
         static constexpr std::uint32_t kSmall[8] = {1,     10,     100,     1000,
                                                     10000, 100000, 1000000, 10000000};
         for (int n = 0; n <= kMax; ++n) {
@@ -263,6 +278,46 @@ inline constexpr std::uint64_t kPow10U64[20] = {1,
                                                 1000000000000000000,
                                                 10000000000000000000u};
 
+// (hi * 2^64 + lo) / v and its remainder, for hi < v (so the quotient fits in
+// 64 bits) and v with its top bit set, in 64-bit integers only: the quotient
+// comes in two 32-bit digits, each estimated from the top 64 bits and
+// corrected at most twice (Knuth's algorithm D with base 2^32).
+inline std::uint64_t Divide128By64(std::uint64_t hi, std::uint64_t lo, std::uint64_t v,
+                                   std::uint64_t& rem) {
+    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    const std::uint64_t v1 = v >> 32, v0 = v & (kBase - 1);
+    const std::uint64_t l1 = lo >> 32, l0 = lo & (kBase - 1);
+    // One digit of the quotient of (top * 2^32 + next) / v, top < v.
+    auto digit = [&](std::uint64_t top, std::uint64_t next) {
+        std::uint64_t qhat = top / v1, rhat = top % v1;
+        while (qhat >= kBase || qhat * v0 > (rhat << 32 | next)) {
+            --qhat;
+            rhat += v1;
+            if (rhat >= kBase) break;
+        }
+        return qhat;
+    };
+    const std::uint64_t q1 = digit(hi, l1);
+    const std::uint64_t mid = (hi << 32 | l1) - q1 * v;  // below v
+    const std::uint64_t q0 = digit(mid, l0);
+    rem = (mid << 32 | l0) - q0 * v;
+    return q1 << 32 | q0;
+}
+
+// The same division, by the compiler's 128-bit integer where it has one
+// (64-bit targets), which is quicker.
+inline std::uint64_t Divide128(std::uint64_t hi, std::uint64_t lo, std::uint64_t v,
+                               std::uint64_t& rem) {
+#ifdef __SIZEOF_INT128__
+    __extension__ typedef unsigned __int128 U128;
+    const U128 num = (static_cast<U128>(hi) << 64) | lo;
+    rem = static_cast<std::uint64_t>(num % v);
+    return static_cast<std::uint64_t>(num / v);
+#else
+    return Divide128By64(hi, lo, v, rem);
+#endif
+}
+
 // The Real nearest to u / v (u, v > 0 whole numbers below 2^64, so exact in
 // F): first the quotient correctly rounded to 64 bits, ties to even, as F's
 // division gives it, then Round. Done in integers, which is quicker than the
@@ -272,17 +327,10 @@ inline Real RoundQuotient(bool neg, std::uint64_t u, std::uint64_t v) {
     const int lu = std::countl_zero(u), lv = std::countl_zero(v);
     const std::uint64_t un = u << lu, vn = v << lv;  // both with the top bit set
     // q = floor(un * 2^63 / vn), which lies in [2^62, 2^64) since un / vn is
-    // in (1/2, 2); the high word un >> 1 is below vn, so it fits one divq.
+    // in (1/2, 2); the high word un >> 1 is below vn, so q fits 64 bits.
     const std::uint64_t hi = un >> 1, lo = un << 63;
-    std::uint64_t q, r;
-#if defined(__GNUC__) && defined(__x86_64__)
-    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(vn) : "cc");
-#else
-    __extension__ typedef unsigned __int128 U128;
-    const U128 num = (static_cast<U128>(hi) << 64) | lo;
-    q = static_cast<std::uint64_t>(num / vn);
-    r = static_cast<std::uint64_t>(num % vn);
-#endif
+    std::uint64_t r;
+    std::uint64_t q = Divide128(hi, lo, vn, r);
     int exp = lv - lu;  // u / v = q * 2^(exp - 63) when q has 64 bits
     if (!(q >> 63)) {
         // 63 bits: take one more quotient bit from the remainder.
@@ -306,12 +354,16 @@ inline Real RoundQuotient(bool neg, std::uint64_t u, std::uint64_t v) {
     return RoundUnpacked(neg, q, exp);
 }
 
-// The longest text StrToReal looks at, as in an edit box.
-inline constexpr std::size_t kMaxInputText = 255;
+// The largest u for which u * 10^k still fits in 64 bits.
+inline constexpr auto kMaxTimesPow10U64 = [] {
+    std::array<std::uint64_t, 20> m{};
+    for (int k = 0; k < 20; ++k) m[k] = UINT64_MAX / kPow10U64[k];
+    return m;
+}();
 
 template <class F>
 Real StrToReal(std::string_view s) {
-    if (s.size() > kMaxInputText) s = s.substr(0, kMaxInputText);
+    if (s.size() > kMaxText) s = s.substr(0, kMaxText);
     const char* p = s.data();
     const char* const end = p + s.size();
     while (p != end && *p == ' ') ++p;
@@ -396,10 +448,9 @@ Real StrToReal(std::string_view s) {
     if (!inExt) {
         // A whole number below 2^64 is exact in F, and so is its product by
         // 10^n while that stays below 2^64: no rounding to do before Round.
-        std::uint64_t scaled;
         if (n == 0) return RoundInteger(neg, u);
-        if (n > 0 && n < 20 && !__builtin_mul_overflow(u, kPow10U64[n], &scaled)) {
-            return RoundInteger(neg, scaled);
+        if (n > 0 && n < 20 && u <= kMaxTimesPow10U64[n]) {
+            return RoundInteger(neg, u * kPow10U64[n]);
         }
         if (n < 0 && n >= -19) return RoundQuotient(neg, u, kPow10U64[-n]);
         x = F(u);
@@ -422,18 +473,6 @@ Real StrToReal(std::string_view s) {
 // minus 2^63 is the whole number; y >= 2^63 is a whole number already.
 template <class F>
 std::uint64_t RoundToWhole(const F& y, const TenPowers<F>& tp) {
-#if KORDAX_HAVE_X87_LONG_DOUBLE && defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    // The x87 unit's own conversion to a 64-bit integer rounds by the control
-    // word's mode, which is to nearest, ties to even (nothing here changes it),
-    // and its result is read back faster than the 80-bit number's bytes.
-    if constexpr (std::is_same_v<F, long double>) {
-        if (y < tp.belowTwo63) {
-            std::int64_t r;
-            __asm__("fistpll %0" : "=m"(r) : "t"(y) : "st");
-            return static_cast<std::uint64_t>(r);
-        }
-    }
-#endif
     if (y < tp.two63) return Unpack(F(y + tp.two63)).sig - (std::uint64_t{1} << 63);
     const Unpacked u = Unpack(y);
     return u.sig >> (63 - u.exp);
@@ -479,10 +518,11 @@ inline void Write18Digits(std::uint64_t y, char* d) {
 }
 
 // v (the double of a Real) as text; writes at most max(width, 56) characters
-// (width clamped to 0..255, decimals to 0..18) to out and returns the length.
+// (width clamped to 0..kMaxText, decimals to 0..18) to out and returns the
+// length.
 template <class F>
 std::size_t RealToStr(double v, int width, int decimals, char* out) {
-    width = std::clamp(width, 0, 255);
+    width = std::clamp(width, 0, static_cast<int>(kMaxText));
     const int d = std::clamp(decimals, 0, 18);
 
     // D (18 digits, of which the first nd count) and E, the place of D[0].

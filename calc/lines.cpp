@@ -39,7 +39,7 @@ void Append(std::string& line, std::string_view text) {
     line.append(text);
 }
 void Append(std::string& line, Real x) {
-    char buf[kMaxRealText];
+    char buf[kMaxText];
     line.append(buf, RealToStr(x, 2, 2, buf));
 }
 template <class... Parts>

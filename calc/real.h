@@ -15,7 +15,17 @@
 
 #include <cfloat>
 
-#if defined(KORDAX_SOFT_FLOAT) || LDBL_MANT_DIG != 64
+// Whether long double is the x87 80-bit format: a 64-bit significand with an
+// explicit integer bit and a 15-bit exponent (x86 and x86-64; not arm64,
+// where long double is the 128-bit IEEE format). The one test of it; the
+// code that takes such a number apart checks its byte order as well.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define KORDAX_HAVE_X87_LONG_DOUBLE 1
+#else
+#define KORDAX_HAVE_X87_LONG_DOUBLE 0
+#endif
+
+#if defined(KORDAX_SOFT_FLOAT) || !KORDAX_HAVE_X87_LONG_DOUBLE
 #define KORDAX_EXT_IS_SOFTWARE 1
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #else

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "calc/faults.h"
+#include "calc/limits.h"
 #include "calc/lines.h"
 #include "cli/design_commands.h"
 
@@ -32,9 +33,6 @@ constexpr int kOk = 0;
 constexpr int kFault = 1;       // the single request ended in an arithmetic fault
 constexpr int kUsage = 2;       // wrong arguments, or a malformed batch request
 constexpr int kWriteError = 3;  // standard output could not be written
-
-// An edit box holds at most this many characters; the rest of a text is not read.
-constexpr std::size_t kFieldLength = 255;
 
 // At most this much of a name is repeated in an error message.
 constexpr std::size_t kEchoLength = 40;
@@ -180,10 +178,9 @@ const kordax::Page* Resolve(std::span<const std::string_view> fields, std::size_
     return page;
 }
 
-// The page's result line for the inputs, each first cut to what an edit box
-// holds. Throws the EMathError of the calculation.
-std::string Compute(const kordax::Page& page, std::span<std::string_view> inputs) {
-    for (std::string_view& text : inputs) text = text.substr(0, kFieldLength);
+// The page's result line for the inputs (the line functions read only what an
+// edit box holds of each). Throws the EMathError of the calculation.
+std::string Compute(const kordax::Page& page, std::span<const std::string_view> inputs) {
     return page.line(inputs);
 }
 
@@ -329,14 +326,14 @@ bool AnswerLine(std::string_view line, Output& out) {
 }
 
 // A request line that runs on past the end of the reading buffer, collected
-// as it comes. A request is only ever read up to the first kFieldLength
+// as it comes. A request is only ever read up to the first kordax::kMaxText
 // characters of a field (one more tells that a name is longer than any name)
 // and up to UsedFields() fields; so only that much of the line is kept and
 // the rest of its fields are counted. Memory stays the same however long a
 // line is.
 class LongLine {
   public:
-    static constexpr std::size_t kKeep = kFieldLength + 1;
+    static constexpr std::size_t kKeep = kordax::kMaxText + 1;
 
     LongLine() : used_(std::min(UsedFields(), kMaxFields)) {}
 

@@ -69,11 +69,11 @@ void Format(std::string_view text, double x, int width, int decimals) {
         Check(ok, what, text, x, width, decimals, shown);
     };
 
-    char buffer[kordax::kMaxRealText];
+    char buffer[kordax::kMaxText];
     const std::size_t n = kordax::RealToStr(r, width, decimals, buffer);
     check(std::string_view(buffer, n) == shown, "buffer overload differs");
     check(shown.size() >= static_cast<std::size_t>(width), "shorter than the width");
-    check(shown.size() <= kordax::kMaxRealText, "longer than kMaxRealText");
+    check(shown.size() <= kordax::kMaxText, "longer than kMaxText");
 
     // Padding is blanks only, and only up to the width.
     const std::size_t body_at = shown.find_first_not_of(' ');
@@ -118,7 +118,7 @@ void Format(std::string_view text, double x, int width, int decimals) {
     check(std::fabs(back - x) <= half * (1 + 1e-15L) + std::fabs(x) * 1e-17L,
           "fixed form is more than half a unit off");
     // And reading the text back gives a value just as close.
-    if (shown.size() <= kordax::kMaxRealText) {
+    if (shown.size() <= kordax::kMaxText) {
         const double again = kordax::StrToReal(shown).value();
         check(std::fabs(again - x) <= half * (1 + 1e-15L) + std::fabs(x) * 1e-11L,
               "the text reads back far from the value");
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int width = data[0];
     const int decimals = data[1] % 19;
     std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
-    text = text.substr(0, kordax::kMaxRealText);
+    text = text.substr(0, kordax::kMaxText);
 
     kordax::Real r;
     try {

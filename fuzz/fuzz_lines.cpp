@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/faults.h"
+#include "calc/limits.h"
 #include "calc/lines.h"
 
 namespace {
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string_view> inputs(page.inputs);
     for (std::string_view& text : inputs) {
         const std::size_t tab = rest.find('\t');
-        text = rest.substr(0, tab).substr(0, 255);
+        text = rest.substr(0, tab).substr(0, kordax::kMaxText);
         rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
     }
 
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fault != "Invalid floating point operation" && fault != "Floating point overflow")
             Fail("unknown fault message", page, fault);
     } else {
-        if (line.empty() || line.size() >= 255) Fail("line length", page, line);
+        if (line.empty() || line.size() >= kordax::kMaxText) Fail("line length", page, line);
         if (line.find_first_not_of(" LC12=mHuF0123456789.-E+") != std::string::npos)
             Fail("unexpected character", page, line);
         if (page.order == 0 && !line.ends_with("mH")) Fail("no unit", page, line);

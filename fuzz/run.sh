@@ -1,21 +1,26 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Builds the fuzz targets (if needed) and runs each for SECONDS (default 5),
 # starting from the seed corpus in fuzz/corpus/. New inputs found go to a
 # scratch directory, not into the committed corpus; a crashing input is kept in
 # the build directory (its path is printed) and the script exits non-zero.
 #
 #   fuzz/run.sh [SECONDS]
-set -eu
+#
+# The build goes to build/fuzz (or $KORDAX_FUZZ_BUILD); clang and its
+# libFuzzer runtime are installed first if they are missing.
+set -euo pipefail
 
 seconds=${1:-5}
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KORDAX_FUZZ_BUILD:-$root/build-cli-fuzz}
+build=${KORDAX_FUZZ_BUILD:-$root/build/fuzz}
+. "$root/scripts/deps.sh"
+kordax_need "${KORDAX_RUN_PACKAGES[@]}" "${KORDAX_TEST_PACKAGES[@]}"
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G "Unix Makefiles" \
-        -DKORDAX_FUZZ=ON -DKORDAX_GUI=OFF -DKORDAX_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
-cmake --build "$build" -j8 --target fuzz_convert fuzz_lines fuzz_measurement fuzz_design fuzz_units
+# Configured every time (quick once it is), so that a build folder from an
+# older tree learns of targets added since.
+CXX=${CXX:-clang++} cmake -S "$root" -B "$build" -G "Unix Makefiles" \
+    -DKORDAX_FUZZ=ON -DKORDAX_GUI=OFF -DKORDAX_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzz_convert fuzz_lines fuzz_measurement fuzz_design fuzz_units
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT INT TERM

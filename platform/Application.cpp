@@ -92,7 +92,7 @@ Application::Application(const QString& programFile)
 Application::~Application() {
     qApp->removeEventFilter(this);
     for (Form* f : forms_) f->hide();
-    while (!forms_.empty()) delete forms_.back();  // a form removes itself
+    main_.reset();  // its children, the other forms, go with it; each removes itself
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -107,7 +107,13 @@ QString Application::TitleFromFileName(const QString& path) {
     return name.left(1) + name.mid(1).toLower();
 }
 
+void Application::AddForm(Form* form) {
+    if (forms_.empty()) main_.reset(form);
+    forms_.push_back(form);
+}
+
 void Application::RemoveForm(Form* form) {
+    if (main_.get() == form) (void)main_.release();  // destroyed by its owner's hand or by Qt
     std::erase(forms_, form);
 }
 

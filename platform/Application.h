@@ -1,6 +1,7 @@
 // The application object: one per program.
 //
-// It holds the windows (the first created is the main window), the
+// It owns the main window (the first created), which owns every later one as
+// its Qt parent, and keeps a list of all in the order of creation; it holds the
 // application title, the application hint with its one hint-changed handler,
 // the idle step that recomputes that hint from the control under the mouse
 // pointer, our own tooltips, and the default exception handling that shows a
@@ -14,6 +15,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace kordax::gui {
@@ -34,7 +36,7 @@ class Application : public QObject {
     // The QApplication must already exist. `programFile` is the path of the
     // executable; the title is derived from it.
     explicit Application(const QString& programFile);
-    // Hides and destroys every window, the last created first.
+    // Hides every window, then destroys the main window and with it the others.
     ~Application() override;
 
     static Application* Instance();
@@ -48,11 +50,17 @@ class Application : public QObject {
 
     // Creates a window from its definition, hidden, and keeps it until the
     // program ends; the first one created becomes the main window.
+    // `reference` (the unit's global instance pointer) is set to the window
+    // and back to nullptr when the window is destroyed.
     template <class T>
     void CreateForm(T*& reference) {
-        reference = new T();
+        T* form = new T();  // owned from here on: see AddForm
+        reference = form;
+        QObject::connect(form, &QObject::destroyed, [&reference, form] {
+            if (reference == form) reference = nullptr;
+        });
     }
-    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+    Form* MainForm() const { return main_.get(); }
     const std::vector<Form*>& Forms() const { return forms_; }
 
     // Shows the main window and runs the event loop until the main window is
@@ -96,7 +104,9 @@ class Application : public QObject {
 
   private:
     friend class Form;
-    void AddForm(Form* form) { forms_.push_back(form); }
+    // A form registers itself as it is created; the first becomes the main
+    // window, owned here. The later ones are owned by the main window.
+    void AddForm(Form* form);
     void RemoveForm(Form* form);
     bool IsOurs(const QWidget* widget) const;
     void CreatePending();
@@ -108,7 +118,8 @@ class Application : public QObject {
     CursorSource cursor_;
     ScreenSource screen_;
     ExceptionSink sink_;
-    std::vector<Form*> forms_;
+    std::unique_ptr<Form> main_;
+    std::vector<Form*> forms_;  // every form, the main one first; not owning
     std::function<void()> pending_;
 };
 

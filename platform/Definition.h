@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/limits.h"
+
 class QLineEdit;
 class QWidget;
 
@@ -37,6 +39,6 @@ std::string TextOf(const QLineEdit* edit);
 // caret at its start.
 void SetText(QLineEdit* edit, std::string_view text);
 
-inline constexpr int kMaxText = 255;
+using kordax::kMaxText;
 
 }  // namespace kordax::gui

@@ -43,9 +43,11 @@ void Form::CentreOnScreen() {
         app && app->Screen()
             ? app->Screen()()
             : (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    // The offsets are rounded down and at least 0; they count from the
+    // screen's own corner, which on a second monitor is not (0, 0).
     const QSize outer = frameGeometry().size();
-    move(std::max(0, (screen.width() - outer.width()) / 2),
-         std::max(0, (screen.height() - outer.height()) / 2));
+    move(screen.x() + std::max(0, (screen.width() - outer.width()) / 2),
+         screen.y() + std::max(0, (screen.height() - outer.height()) / 2));
     centredFor_ = outer;
 }
 

@@ -1,8 +1,9 @@
 // The base class of every window.
 //
 // A form is created hidden from its definition (a Qt Designer .ui file). The
-// first form created is the main window; every later one is a secondary
-// window: a tool window of the main window, so it stays above the main window
+// first form created is the main window, owned by the application object;
+// every later one is a secondary window, a Qt child of the main window (which
+// owns it) and a tool window of it, so it stays above the main window
 // (but not above other programs' windows, nor above a message box) and goes
 // away with it when the main window is minimised. Closing a secondary window
 // only hides it, keeping every text, its page and its place; closing the main
@@ -11,7 +12,8 @@
 // Definition properties read from the .ui file (dynamic properties of the top
 // widget, besides those of Definition.h):
 //   designLeft, designTop  where the window's frame stands at its first show
-//   position "screenCenter" centre it on the screen at its first show instead
+//   position "screenCenter" centre it on the screen (its whole geometry, origin
+//                           included) at its first show instead
 //   windowState "maximized" the main window opens maximized
 //   borderStyle "dialog"    a fixed-size dialog frame: title bar with a system
 //                           menu and a close box, no minimize or maximize box

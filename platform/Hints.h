@@ -10,12 +10,14 @@
 
 #include <QString>
 
+#include "calc/limits.h"
+
 class QObject;
 class QWidget;
 
 namespace kordax::gui {
 
-inline constexpr int kMaxHint = 255;  // longest long hint
+inline constexpr qsizetype kMaxHint = kordax::kMaxText;  // longest long hint
 
 QString HintOf(const QObject* control);
 void SetHint(QObject* control, const QString& hint);

@@ -21,7 +21,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$here/drawn"
 for name in zvucnik_levi zvucnik_desni karikatura natpis; do
-    "$build/res/picture-prerender" "$here/$name.svg" "$tmp/$name.png"
+    "$build/tools/picture-prerender" "$here/$name.svg" "$tmp/$name.png"
     convert "$tmp/$name.png" -dither FloydSteinberg -colors 256 -strip "PNG8:$here/drawn/$name.png"
     echo "wrote res/drawn/$name.png"
 done

@@ -1,5 +1,5 @@
 # Debian 12 packages that Kordax needs, and a helper that installs the missing
-# ones. Sourced by run.sh and test.sh.
+# ones. Sourced by the scripts that build or run the program.
 
 # Building and running the program.
 KORDAX_RUN_PACKAGES=(
@@ -25,12 +25,13 @@ KORDAX_TEST_PACKAGES=(
   xfwm4 xfconf dbus-daemon               # the second window manager, its settings daemon and bus
   xdotool wmctrl xclip x11-utils imagemagick  # tests/wm: keys, pointer, EWMH requests, clipboard, pixels
   desktop-file-utils appstream           # validators for the desktop entry and metainfo
-  groff-base                             # renders the manual page in its test
   lintian dpkg-dev                       # lintian on the .deb (dpkg-shlibdeps builds it)
   clang-format git                       # the format check
+  g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user  # the number library on i386 and arm64
 )
 
-# The scripts that look at the program (tools/screenshots.sh, bench/bench-startup.sh).
+# The scripts that run the program under Xvfb (tools/screenshots.sh,
+# bench/bench-startup.sh): X server, window manager, screen grabs, peak memory.
 KORDAX_TOOL_PACKAGES=(
   xvfb xauth openbox imagemagick x11-utils time
 )

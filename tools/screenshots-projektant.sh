@@ -3,19 +3,23 @@
 # the two-way example design (examples/two-way.json) with its plots, in
 # English and in Serbian, saved as docs/screenshots/projektant-en.png and
 # projektant-sr.png. Builds the designer first if needed, in build/screenshots
-# (or in $KORDAX_BUILD_DIR). Needs xvfb, xauth, openbox, x11-utils (xwininfo)
-# and imagemagick.
+# (or in $KORDAX_BUILD_DIR), installing the Debian packages it needs (xvfb,
+# xauth, openbox, x11-utils for xwininfo, imagemagick, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/deps.sh
 root=$PWD
 build=${KORDAX_BUILD_DIR:-build/screenshots}
 out=$root/docs/screenshots
 
 if [[ ${1:-} != --in-x-server ]]; then
+  kordax_need "${KORDAX_RUN_PACKAGES[@]}" "${KORDAX_TOOL_PACKAGES[@]}"
   if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORDAX_TESTS=OFF >/dev/null
+  else
+    cmake -S . -B "$build" >/dev/null  # a folder from an older tree learns the targets added since
   fi
-  cmake --build "$build" -j6 --target kordax-projektant >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target kordax-projektant >/dev/null
   mkdir -p "$out"
   exec xvfb-run -a -s "-screen 0 1400x900x24 -dpi 96" "$0" --in-x-server
 fi

@@ -5,10 +5,11 @@
 # bas-12.png (the low-pass window on each page, computed from its default
 # inputs), and so of the other calculators: visoki-6.png, visoki-12.png,
 # srednji-6.png, srednji-12.png and kalem.png. Builds the program first if
-# needed, in build/screenshots (or in $KORDAX_BUILD_DIR). Needs xvfb, xauth,
-# openbox and imagemagick.
+# needed, in build/screenshots (or in $KORDAX_BUILD_DIR), installing the
+# Debian packages it needs (xvfb, xauth, openbox, imagemagick, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/deps.sh
 root=$PWD
 build=${KORDAX_BUILD_DIR:-build/screenshots}
 out=$root/docs/screenshots
@@ -20,6 +21,9 @@ else
   in_x=0
 fi
 
+if [[ $in_x == 0 ]]; then
+  kordax_need "${KORDAX_RUN_PACKAGES[@]}" "${KORDAX_TOOL_PACKAGES[@]}"
+fi
 if [[ $in_x == 0 && ! -x $build/tools/kordax_window_driver ]]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi

@@ -1,6 +1,9 @@
 // Starts the program's windows as Kordax10 does and then obeys commands read
-// from standard input, one a line, answering "ok" when the windows have
-// painted. Used by tools/screenshots.sh to bring each window into view.
+// from standard input, one a line, answering "ok" a fixed time after each
+// (0.7 s; the first "ok" 1.5 s after start), which is long enough for the
+// window manager to frame the windows and for them to paint; it does not
+// watch for either. Used by tools/screenshots.sh to bring each window into
+// view.
 //   bas 0 | bas 1   show the low-pass window on that page and compute it
 //   visoki 0 | visoki 1, srednji 0 | srednji 1   the same for those windows
 //   kalem           show the coil window and compute it
@@ -84,6 +87,6 @@ int main(int argc, char** argv) {
             Obey(line);
         QTimer::singleShot(700, Answer);
     });
-    QTimer::singleShot(1500, Answer);  // the main window has opened and painted
+    QTimer::singleShot(1500, Answer);  // by then the main window has opened and painted
     return app.Run();
 }

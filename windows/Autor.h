@@ -3,37 +3,19 @@
 #pragma once
 
 #include <QLabel>
-#include <memory>
 
 #include "platform/BitButton.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "ui_Autor.h"
 
-namespace Ui {
-class TAutorBox;
-}
-
-class TAutorBox : public kordax::gui::Form {
+// The controls are the members of the class that uic makes from Autor.ui, one
+// pointer for each, named as in the definition.
+class TAutorBox : public kordax::gui::Form, public Ui::TAutorBox {
     Q_OBJECT
 
   public:
     TAutorBox();
-    ~TAutorBox() override;
-
-  private:
-    std::unique_ptr<Ui::TAutorBox> ui;
-
-  public:
-    // The controls, in the order the window declares them.
-    kordax::gui::Panel* Panel1;
-    kordax::gui::BitButton* OKButton;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    kordax::gui::Image* Image1;
 
     void OKButtonClick(QObject* Sender);
 };

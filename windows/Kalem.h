@@ -6,42 +6,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "ui_Kalem.h"
 
-namespace Ui {
-class TfrmKalem;
-}
-
-class TfrmKalem : public kordax::gui::Form {
+// The controls are the members of the class that uic makes from Kalem.ui, one
+// pointer for each, named as in the definition.
+class TfrmKalem : public kordax::gui::Form, public Ui::TfrmKalem {
     Q_OBJECT
 
   public:
     TfrmKalem();
-    ~TfrmKalem() override;
-
-  private:
-    std::unique_ptr<Ui::TfrmKalem> ui;
-
-  public:
-    // The controls, in the order the window declares them.
-    kordax::gui::Image* Image1;
-    kordax::gui::Panel* Panel1;
-    kordax::gui::Panel* Panel2;
-    kordax::gui::Panel* Panel3;
-    kordax::gui::Panel* Panel4;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QLineEdit* Edit4;
-    QLineEdit* Edit5;
-    QPushButton* IzracunajL;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
 
     void IzracunajLClick(QObject* Sender);
 };

@@ -1,6 +1,5 @@
 #include "windows/Osnovni.h"
 
-#include "ui_Osnovni.h"
 #include "windows/Autor.h"
 #include "windows/Bas.h"
 #include "windows/Kalem.h"
@@ -12,22 +11,8 @@ using kordax::gui::Form;
 
 TfrmKordax10* frmKordax10 = nullptr;
 
-TfrmKordax10::TfrmKordax10()
-    : ui(std::make_unique<Ui::TfrmKordax10>()),
-      MainMenu1((Load(*ui), ui->MainMenu1)),
-      mnuIzbor(ui->mnuIzbor),
-      mnuBas(ui->mnuBas),
-      mnuSrednji(ui->mnuSrednji),
-      mnuVisoki(ui->mnuVisoki),
-      mnuKalem(ui->mnuKalem),
-      mnuAutor(ui->mnuAutor),
-      N1(ui->N1),
-      mnuIzlaz(ui->mnuIzlaz),
-      Image1(ui->Image1),
-      Image2(ui->Image2),
-      Image3(ui->Image3),
-      Image4(ui->Image4),
-      ploUputstvo(ui->ploUputstvo) {
+TfrmKordax10::TfrmKordax10() {
+    Load(static_cast<Ui::TfrmKordax10&>(*this));
     const struct {
         QAction* item;
         void (TfrmKordax10::*handler)(QObject*);
@@ -39,8 +24,6 @@ TfrmKordax10::TfrmKordax10()
     for (const auto& [item, handler] : items) kordax::gui::OnClick(item, this, handler);
     kordax::gui::Guarded([this] { FormCreate(this); });
 }
-
-TfrmKordax10::~TfrmKordax10() = default;
 
 void TfrmKordax10::mnuBasClick(QObject*) {
     frmBas->Show();

@@ -5,40 +5,18 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <memory>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "ui_Osnovni.h"
 
-namespace Ui {
-class TfrmKordax10;
-}
-
-class TfrmKordax10 : public kordax::gui::Form {
+// The controls are the members of the class that uic makes from Osnovni.ui, one
+// pointer for each, named as in the definition.
+class TfrmKordax10 : public kordax::gui::Form, public Ui::TfrmKordax10 {
     Q_OBJECT
 
   public:
     TfrmKordax10();
-    ~TfrmKordax10() override;
-
-  private:
-    std::unique_ptr<Ui::TfrmKordax10> ui;
-
-  public:
-    QMenuBar* MainMenu1;
-    QMenu* mnuIzbor;
-    QAction* mnuBas;
-    QAction* mnuSrednji;
-    QAction* mnuVisoki;
-    QAction* mnuKalem;
-    QAction* mnuAutor;
-    QAction* N1;
-    QAction* mnuIzlaz;
-    kordax::gui::Image* Image1;
-    kordax::gui::Image* Image2;
-    kordax::gui::Image* Image3;
-    kordax::gui::Image* Image4;
-    kordax::gui::Panel* ploUputstvo;
 
     void mnuBasClick(QObject* Sender);
     void mnuSrednjiClick(QObject* Sender);

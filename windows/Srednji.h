@@ -7,55 +7,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "ui_Srednji.h"
 
-namespace Ui {
-class TfrmSrednji;
-}
-
-class TfrmSrednji : public kordax::gui::Form {
+// The controls are the members of the class that uic makes from Srednji.ui, one
+// pointer for each, named as in the definition.
+class TfrmSrednji : public kordax::gui::Form, public Ui::TfrmSrednji {
     Q_OBJECT
 
   public:
     TfrmSrednji();
-    ~TfrmSrednji() override;
-
-  private:
-    std::unique_ptr<Ui::TfrmSrednji> ui;
-
-  public:
-    // The controls, in the order the window declares them.
-    kordax::gui::Notebook* TabbedNotebook1;
-    kordax::gui::Image* Image1;
-    kordax::gui::Image* Image2;
-    kordax::gui::Panel* Panel1;
-    kordax::gui::Panel* Panel2;
-    kordax::gui::Panel* Panel3;
-    kordax::gui::Panel* Panel4;
-    kordax::gui::Panel* Panel5;
-    kordax::gui::Panel* Panel6;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QPushButton* IzracunajLC;
-    QLabel* Label1;
-    kordax::gui::Panel* Panel7;
-    kordax::gui::Panel* Panel8;
-    kordax::gui::Panel* Panel9;
-    kordax::gui::Panel* Panel10;
-    kordax::gui::Panel* Panel11;
-    kordax::gui::Panel* Panel12;
-    QLineEdit* Edit4;
-    QLineEdit* Edit5;
-    QLineEdit* Edit6;
-    QPushButton* Izracunaj;
-    kordax::gui::Panel* Panel13;
-    kordax::gui::Panel* Panel14;
-    kordax::gui::Panel* Panel15;
-    QLineEdit* Edit7;
 
     void IzracunajLCClick(QObject* Sender);
     void IzracunajClick(QObject* Sender);

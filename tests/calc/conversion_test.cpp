@@ -423,7 +423,7 @@ TEST(RealToStrTest, WidthDecimalsAndCarries) {
     // The widest width pads to 255 characters; the buffer form gives the same.
     const std::string wide = RealToStr(StrToReal("1"), 255, 2);
     EXPECT_EQ(wide, std::string(251, ' ') + "1.00");
-    char buf[kMaxRealText];
+    char buf[kMaxText];
     ASSERT_EQ(RealToStr(StrToReal("1"), 255, 2, buf), 255u);
     EXPECT_EQ(std::string(buf, 255), wide);
     // Out-of-range widths and decimals are clamped, never a fault.

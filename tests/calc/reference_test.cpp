@@ -84,7 +84,7 @@ TYPED_TEST(ReferenceTest, RealToStrMatchesOnRandomValues) {
         const int width = static_cast<int>(rng() % 30);
         const int decimals = i % 3 == 0 ? 2 : static_cast<int>(rng() % 19);
         const std::string want = reference::RealToStr<F>(v, width, decimals);
-        char buf[kMaxRealText];
+        char buf[kMaxText];
         const std::string got(buf, detail::RealToStr<F>(v, width, decimals, buf));
         if (got != want && ++mismatches <= 10) {
             ADD_FAILURE() << v << " (" << width << ", " << decimals << "): \"" << got

@@ -1,6 +1,7 @@
 // The software double-extended format against the x87 unit: the same
 // operations on the same operands must give the same sign, exponent and
-// significand, bit for bit. Built only where long double is the x87 format.
+// significand, bit for bit. Where long double is not the x87 format (arm64)
+// there is nothing to compare against, and the one test says so.
 //
 // The software format has no subnormal numbers (it flushes to 0 below
 // 2^-16382), so results that the x87 unit returns as subnormals are skipped;
@@ -17,12 +18,14 @@
 #include "calc/faults.h"
 #include "tests/calc/reference.h"
 
-#if !KORDAX_HAVE_X87_LONG_DOUBLE
-#error "this test compares against the x87 format"
-#endif
-
 namespace kordax {
 namespace {
+
+#if !KORDAX_HAVE_X87_LONG_DOUBLE
+TEST(SoftFloatTest, NeedsTheX87Format) {
+    GTEST_SKIP() << "long double is not the x87 format here";
+}
+#else
 
 using detail::SoftExt;
 using detail::Unpacked;
@@ -237,7 +240,7 @@ TEST(SoftFloatConversionTest, RealToStrAgrees) {
     for (int i = 0; i < n; ++i) {
         const double v = values.Next();
         const int decimals = i % 19;
-        char h[kMaxRealText], s[kMaxRealText];
+        char h[kMaxText], s[kMaxText];
         const std::size_t hn = detail::RealToStr<long double>(v, 2, decimals, h);
         const std::size_t sn = detail::RealToStr<SoftExt>(v, 2, decimals, s);
         if (std::string(h, hn) != std::string(s, sn) && ++mismatches <= 10) {
@@ -246,6 +249,7 @@ TEST(SoftFloatConversionTest, RealToStrAgrees) {
     }
     EXPECT_EQ(mismatches, 0);
 }
+#endif
 
 }  // namespace
 }  // namespace kordax

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/cli/run_calc.h"
+#include "tests/page_cases.h"
 
 namespace {
 
@@ -44,20 +44,6 @@ TEST_P(ResultLine, PrintsTheLineOnStandardOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryPage, ResultLine,
-    ::testing::Values(Case{{"bas", "6", "500", "4"}, " L = 1.27 mH"},
-                      Case{{"bas", "12", "500", "4"}, " L = 1.80 mH     C = 56.00 uF"},
-                      Case{{"visoki", "6", "5000", "4"}, " C = 7.95 uF"},
-                      Case{{"visoki", "12", "5000", "4"}, " L = 0.18 mH               C = 5.60 uF"},
-                      Case{{"srednji", "6", "500", "4"}, " L = 0.32 mH     C = 79.50 uF"},
-                      Case{{"srednji", "12", "500", "5000", "4"},
-                           "    L1 = 1.80 mH    L2 = 0.18 mH    C1 = 56.00 uF    C2 = 5.60 uF"},
-                      Case{{"kalem", "220", "35", "25", "10"}, "1.0838mH"},
-                      Case{{"kalem", "0", "35", "25", "10"}, "0.0000mH"},
-                      Case{{"bas", "6", "1000000", "-4"}, " L = -0.00 mH"},
-                      Case{{"bas", "6", "-500", "0"}, " L = 0.00 mH"}));
-
-INSTANTIATE_TEST_SUITE_P(
     NamesAndPageSpellings, ResultLine,
     ::testing::Values(Case{{"BAS", "6", "500", "4"}, " L = 1.27 mH"},
                       Case{{"Bas", "6db/oct", "500", "4"}, " L = 1.27 mH"},
@@ -68,48 +54,50 @@ INSTANTIATE_TEST_SUITE_P(
                            "    L1 = 1.80 mH    L2 = 0.18 mH    C1 = 56.00 uF    C2 = 5.60 uF"},
                       Case{{"KaLeM", "220", "35", "25", "10"}, "1.0838mH"}));
 
-// Each argument is the text of a field exactly as typed: empty counts as 0,
-// leading blanks are skipped by the number syntax, anything else after the
-// number makes it 0, and only the first 255 characters are read.
-INSTANTIATE_TEST_SUITE_P(
-    FieldTexts, ResultLine,
-    ::testing::Values(
-        Case{{"bas", "6", "500", ""}, " L = 0.00 mH"},
-        Case{{"bas", "6", "500", "   "}, " L = 0.00 mH"},
-        Case{{"bas", "6", "  500", "  4"}, " L = 1.27 mH"},
-        Case{{"bas", "6", "500", "4 "}, " L = 0.00 mH"},
-        Case{{"bas", "6", "500", "4,0"}, " L = 0.00 mH"},
-        Case{{"bas", "6", "5e2", "4"}, " L = 1.27 mH"},
-        // 255 characters: read whole.
-        Case{{"bas", "6", std::string(252, ' ') + "500", "4"}, " L = 1.27 mH"},
-        // 256 characters: the last "0" is not read, so Fp = 50.
-        Case{{"bas", "6", std::string(253, ' ') + "500", "4"}, " L = 12.72 mH"},
-        // What lies past 255 characters cannot spoil the number.
-        Case{{"bas", "6", "500", std::string(254, ' ') + "4" + "junk"}, " L = 1.27 mH"},
-        Case{{"kalem", "220", "35", "25", std::string(300, ' ') + "10"}, "1.4122mH"}));
-
-// A fault prints the message box's text on standard error, nothing on
-// standard output, exit 1.
-class Fault : public ::testing::TestWithParam<Case> {};
-
-TEST_P(Fault, PrintsTheMessageOnStandardError) {
-    const Result r = RunCalc(GetParam().args);
-    EXPECT_EQ(r.err, GetParam().expected + "\n");
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.status, 1);
+// The shared table of page cases, each as its own run with the page and the
+// texts as arguments: a line on standard output, or a fault's message on
+// standard error with exit status 1, and nothing on the other stream.
+std::vector<std::string> Arguments(const kordax::cases::PageCase& c) {
+    std::vector<std::string> args{std::string(c.calculator)};
+    if (c.order != 0) args.push_back(std::to_string(c.order));
+    args.insert(args.end(), c.inputs.begin(), c.inputs.end());
+    return args;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, Fault,
-    ::testing::Values(Case{{"visoki", "6", "0", "4"}, "Floating point division by zero."},
-                      Case{{"bas", "6", "500 ", "4"}, "Floating point division by zero."},
-                      Case{{"bas", "6", "0", "0"}, "Invalid floating point operation."},
-                      Case{{"bas", "6", "1e39", "4"}, "Floating point overflow."},
-                      Case{{"bas", "6", "1e-38", "4"}, "Floating point overflow."},
-                      Case{{"srednji", "12", "500", "", "4"}, "Floating point division by zero."},
-                      Case{{"kalem", "", "", "", ""}, "Invalid floating point operation."},
-                      Case{{"kalem", "220", "30", "-10", "0"},
-                           "Floating point division by zero."}));
+TEST(PageCases, AsArguments) {
+    for (const kordax::cases::PageCase& c : kordax::cases::PageCases()) {
+        SCOPED_TRACE(kordax::cases::Describe(c));
+        const Result r = RunCalc(Arguments(c));
+        const std::string& shown = c.IsFault() ? r.err : r.out;
+        EXPECT_TRUE(!shown.empty() && shown.back() == '\n' &&
+                    kordax::cases::MatchesLine(shown.substr(0, shown.size() - 1), c.expected))
+            << "got \"" << shown << "\"\n  expected \"" << c.expected << "\"";
+        EXPECT_EQ(c.IsFault() ? r.out : r.err, "");
+        EXPECT_EQ(r.status, c.IsFault() ? 1 : 0);
+    }
+}
+
+// The same cases in one batch run: a line each, in order, faults included.
+TEST(PageCases, InOneBatch) {
+    std::string input;
+    for (const kordax::cases::PageCase& c : kordax::cases::PageCases()) {
+        const std::vector<std::string> args = Arguments(c);
+        for (std::size_t i = 0; i < args.size(); ++i) input += (i ? "\t" : "") + args[i];
+        input += "\n";
+    }
+    const Result r = RunCalc({"--batch"}, input);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    std::istringstream lines(r.out);
+    std::string line;
+    for (const kordax::cases::PageCase& c : kordax::cases::PageCases()) {
+        SCOPED_TRACE(kordax::cases::Describe(c));
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_TRUE(kordax::cases::MatchesLine(line, c.expected))
+            << "got \"" << line << "\"\n  expected \"" << c.expected << "\"";
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << "extra output: " << line;
+}
 
 // Wrong usage prints the usage text on standard error, exit 2.
 class Usage : public ::testing::TestWithParam<std::vector<std::string>> {};
@@ -267,109 +255,6 @@ TEST(Batch, LongLinesAndManyLines) {
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out == expected)
         << "output differs; " << r.out.size() << " bytes, expected " << expected.size();
-}
-
-// The worked examples of every calculator, through one batch run: the exact
-// line, blanks included, or the fault's message.
-TEST(Batch, CalculatorExamples) {
-    const std::vector<std::pair<std::string, std::string>> examples = {
-        // Low-pass.
-        {"bas\t6\t500\t4", " L = 1.27 mH"},
-        {"bas\t12\t500\t4", " L = 1.80 mH     C = 56.00 uF"},
-        {"bas\t6\t5088\t4", " L = 0.13 mH"},
-        {"bas\t6\t-500\t4", " L = -1.27 mH"},
-        {"bas\t12\t-500\t4", " L = -1.80 mH     C = -56.00 uF"},
-        {"bas\t6\t1000000\t-4", " L = -0.00 mH"},
-        {"bas\t6\t500\t0", " L = 0.00 mH"},
-        {"bas\t12\t500\t0", "Floating point division by zero."},
-        {"bas\t12\t1000\t8", " L = 1.80 mH     C = 14.00 uF"},
-        {"bas\t12\t1000000\t8", " L = 0.00 mH     C = 0.01 uF"},
-        {"bas\t6\t   500\t4", " L = 1.27 mH"},
-        {"bas\t6\t5e2\t4", " L = 1.27 mH"},
-        {"bas\t6\t+500\t4", " L = 1.27 mH"},
-        {"bas\t6\t500 \t4", "Floating point division by zero."},
-        {"bas\t6\t\t4", "Floating point division by zero."},
-        {"bas\t6\t0\t0", "Invalid floating point operation."},
-        {"bas\t6\t1e-38\t4", "Floating point overflow."},
-        {"bas\t6\t1e39\t4", "Floating point overflow."},
-        {"bas\t6\t-500\t0", " L = 0.00 mH"},
-        {"bas\t6\t500\t4,0", " L = 0.00 mH"},
-        {"bas\t6\t1e38\t-1e-5", " L = 0.00 mH"},
-        // High-pass.
-        {"visoki\t6\t5000\t4", " C = 7.95 uF"},
-        {"visoki\t12\t5000\t4", " L = 0.18 mH               C = 5.60 uF"},
-        {"visoki\t6\t3000\t8", " C = 6.63 uF"},
-        {"visoki\t12\t3000\t8", " L = 0.60 mH               C = 4.67 uF"},
-        {"visoki\t12\t2000\t8", " L = 0.90 mH               C = 7.00 uF"},
-        {"visoki\t6\t2.5e3\t4", " C = 15.90 uF"},
-        {"visoki\t6\t-5000\t4", " C = -7.95 uF"},
-        {"visoki\t6\t5000\t0", "Floating point division by zero."},
-        {"visoki\t12\t5000\t0", "Floating point division by zero."},
-        {"visoki\t6\t5000 \t4", "Floating point division by zero."},
-        {"visoki\t6\t\t4", "Floating point division by zero."},
-        {"visoki\t6\t1e-20\t1e-20", "Floating point overflow."},
-        {"visoki\t12\t1e38\t-1e-5", " L = 0.00 mH               C = -0.00 uF"},
-        // Band-pass.
-        {"srednji\t6\t500\t4", " L = 0.32 mH     C = 79.50 uF"},
-        {"srednji\t12\t500\t5000\t4",
-         "    L1 = 1.80 mH    L2 = 0.18 mH    C1 = 56.00 uF    C2 = 5.60 uF"},
-        {"srednji\t6\t1000\t8", " L = 0.32 mH     C = 19.88 uF"},
-        {"srednji\t6\t300\t8", " L = 1.07 mH     C = 66.25 uF"},
-        {"srednji\t6\t500\t-4", " L = -0.32 mH     C = -79.50 uF"},
-        {"srednji\t6\t500\t-0.01", " L = -0.00 mH     C = -31800.00 uF"},
-        {"srednji\t6\t1e30\t1e-30", " L = 0.00 mH     C = 159000.00 uF"},
-        {"srednji\t12\t300\t3000\t8",
-         "    L1 = 6.00 mH    L2 = 0.60 mH    C1 = 46.67 uF    C2 = 4.67 uF"},
-        {"srednji\t12\t5000\t500\t4",
-         "    L1 = 0.18 mH    L2 = 1.80 mH    C1 = 5.60 uF    C2 = 56.00 uF"},
-        {"srednji\t12\t500\t\t4", "Floating point division by zero."},
-        {"srednji\t6\t   500\t4", " L = 0.32 mH     C = 79.50 uF"},
-        {"srednji\t6\t5e2\t4", " L = 0.32 mH     C = 79.50 uF"},
-        {"srednji\t6\t500 \t4", "Floating point division by zero."},
-        {"srednji\t6\t0,5\t4", "Floating point division by zero."},
-        {"srednji\t6\t\t4", "Floating point division by zero."},
-        {"srednji\t6\t1e-37\t4", "Floating point overflow."},
-        // Coil.
-        {"kalem\t220\t35\t25\t10", "1.0838mH"},
-        {"kalem\t100\t20\t10\t5", "0.1572mH"},
-        {"kalem\t400\t50\t40\t15", "4.7636mH"},
-        {"kalem\t220\t35\t0\t0", "4.4383mH"},
-        {"kalem\t0\t35\t25\t10", "0.0000mH"},
-        {"kalem\t-220\t35\t25\t10", "1.0838mH"},
-        {"kalem\t220\t35\t25\t-10", "2.0262mH"},
-        {"kalem\t220\t35\t25\t10 ", "1.4122mH"},
-        {"kalem\t220\t35,5\t25\t10", "0.0000mH"},
-        {"kalem\t5\t1\t1\t1", "0.0000mH"},
-        {"kalem\t\t\t\t", "Invalid floating point operation."},
-        {"kalem\t220\t30\t-10\t0", "Floating point division by zero."},
-        {"kalem\t1e19\t1\t0\t0", "Floating point overflow."},
-    };
-    std::string input;
-    for (const auto& [request, line] : examples) input += request + "\n";
-    const Result r = RunCalc({"--batch"}, input);
-    EXPECT_EQ(r.status, 0);
-    std::istringstream lines(r.out);
-    std::string line;
-    for (const auto& [request, expected] : examples) {
-        ASSERT_TRUE(std::getline(lines, line)) << "no output for " << request;
-        EXPECT_EQ(line, expected) << request;
-    }
-    EXPECT_FALSE(std::getline(lines, line)) << "extra output: " << line;
-}
-
-// Results of 10^36 and more take the exponent form, which puts a blank before a
-// positive number: two blanks after "=".
-TEST(Batch, ExponentFormInALine) {
-    const std::vector<std::pair<std::string, std::string>> examples = {
-        {"bas\t6\t1e-35\t4", R"( L =  6\.3\d{16}E\+0037 mH)"},
-        {"visoki\t6\t1e-16\t1e-16", R"( C =  1\.5\d{16}E\+0037 uF)"},
-        {"srednji\t6\t1e-33\t1", R"( L = [34]\d{34}\.\d\d mH     C =  1\.5\d{16}E\+0038 uF)"},
-    };
-    for (const auto& [request, pattern] : examples) {
-        const Result r = RunCalc({"--batch"}, request + "\n");
-        EXPECT_TRUE(std::regex_match(r.out, std::regex(pattern + "\n")))
-            << request << " gave \"" << r.out << "\"";
-    }
 }
 
 // A batch request answers exactly what the same request as arguments prints.

@@ -9,8 +9,8 @@
 #
 # --manual names a manual page (section 1) to look for; without it, those of
 # kordax-calc and Kordax10.
-# --missing-program names a program whose target is not in this build yet: it
-# is not looked for, and the script ends with 77 (skipped) if all else passed.
+# --missing-program names a program this build leaves out: it is not looked
+# for, and the script ends with 77 (skipped) if all else passed.
 set -u
 
 build='' cmake=cmake id='' sizes=''

@@ -152,19 +152,37 @@ TEST(ControlsTest, ImageTakesThePictureSizeOrKeepsItsOwn) {
     EXPECT_EQ(missing.geometry(), QRect(1, 2, 30, 40));
 }
 
+// The caption's line stands in the middle of the area inside the bevels,
+// half of the spare height above it, rounded down, also when the line is
+// taller than the panel. Panel heights relative to the font's line height
+// give fixed expected tops whatever the font.
 TEST(ControlsTest, PanelCentresItsLineInsideTheBevel) {
     Panel panel;
     panel.setGeometry(60, 185, 501, 36);
     const int line = panel.fontMetrics().height();
     EXPECT_EQ(panel.captionArea(), QRect(1, 1, 499, 34));
-    EXPECT_EQ(panel.captionTop(), (1 + 35 - line) / 2);
     panel.setBevelOuter(Panel::Lowered);
     panel.setBevelInner(Panel::Raised);
     EXPECT_EQ(panel.captionArea(), QRect(2, 2, 497, 32));
-    panel.setBevelOuter(Panel::None);
+
+    const struct {
+        Panel::Bevel outer;
+        int extra;  // panel height minus line height
+        int top;
+    } cases[] = {
+        {Panel::Raised, 2, 1},   {Panel::Raised, 5, 2},  // 1 + (5 - 2) / 2, rounded down
+        {Panel::Raised, 6, 3},   {Panel::Raised, 1, 0}, {Panel::Raised, 0, 0},
+        {Panel::Raised, -1, -1}, {Panel::None, 3, 1},   {Panel::None, 0, 0},
+        {Panel::None, -1, -1},   {Panel::None, -3, -2},  // -1.5 rounds down to -2, not to -1
+        {Panel::None, -4, -2},   {Panel::None, -5, -3},
+    };
     panel.setBevelInner(Panel::None);
-    panel.resize(30, 4);  // a line taller than the panel starts above it, rounded down
-    EXPECT_EQ(panel.captionTop(), -((line - 4 + 1) / 2));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "bevel " << c.outer << ", extra " << c.extra);
+        panel.setBevelOuter(c.outer);
+        panel.resize(30, line + c.extra);
+        EXPECT_EQ(panel.captionTop(), c.top);
+    }
     EXPECT_EQ(panel.focusPolicy(), Qt::NoFocus);
 }
 

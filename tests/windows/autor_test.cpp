@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QImage>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,23 +38,24 @@ class AutorTest : public WindowsTest {
 // ---- First show: centred on the screen ------------------------------------
 
 struct ScreenCase {
-    QSize screen;
-    QPoint at;  // where the frame's top left corner goes
+    QRect screen;  // the screen's whole geometry: a second monitor's does not start at (0, 0)
+    QPoint at;     // where the frame's top left corner goes
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) {
-    *os << c.screen.width() << "x" << c.screen.height() << " -> " << c.at.x() << "," << c.at.y();
+    *os << c.screen.width() << "x" << c.screen.height() << "+" << c.screen.x() << "+"
+        << c.screen.y() << " -> " << c.at.x() << "," << c.at.y();
 }
 
 class AutorCentringTest : public AutorTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 // The offscreen platform frames a window with 2 pixels on each side, so the
 // outer size is 327 x 221: left = (width - 327) / 2, top = (height - 221) / 2,
-// the fraction dropped, at least 0. Centring the client area instead would put
-// the dialog 2 pixels further right and down.
+// the fraction dropped, at least 0, from the screen's corner. Centring the
+// client area instead would put the dialog 2 pixels further right and down.
 TEST_P(AutorCentringTest, FirstShowIsCentredOnTheScreen) {
-    const QSize screen = GetParam().screen;
-    app().SetScreenSource([screen] { return QRect(QPoint(0, 0), screen); });
+    const QRect screen = GetParam().screen;
+    app().SetScreenSource([screen] { return screen; });
     ChooseAutor();
     ASSERT_TRUE(AutorBox->isVisible());
     ASSERT_EQ(AutorBox->frameGeometry().size(), QSize(327, 221));
@@ -63,24 +65,60 @@ TEST_P(AutorCentringTest, FirstShowIsCentredOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, AutorCentringTest,
-    ::testing::Values(ScreenCase{{640, 480}, {156, 129}}, ScreenCase{{1024, 768}, {348, 273}},
-                      ScreenCase{{1920, 1080}, {796, 429}}, ScreenCase{{1025, 769}, {349, 274}},
-                      ScreenCase{{329, 223}, {1, 1}}, ScreenCase{{328, 222}, {0, 0}},
-                      ScreenCase{{327, 221}, {0, 0}},
-                      ScreenCase{{325, 219}, {0, 0}},  // the client area would fit, the frame not
-                      ScreenCase{{200, 100}, {0, 0}}, ScreenCase{{200, 1000}, {0, 389}}),
+    ::testing::Values(
+        ScreenCase{{0, 0, 640, 480}, {156, 129}}, ScreenCase{{0, 0, 1024, 768}, {348, 273}},
+        ScreenCase{{0, 0, 1920, 1080}, {796, 429}}, ScreenCase{{0, 0, 1025, 769}, {349, 274}},
+        ScreenCase{{0, 0, 329, 223}, {1, 1}}, ScreenCase{{0, 0, 328, 222}, {0, 0}},
+        ScreenCase{{0, 0, 327, 221}, {0, 0}},
+        // the client area would fit, the frame not
+        ScreenCase{{0, 0, 325, 219}, {0, 0}}, ScreenCase{{0, 0, 200, 100}, {0, 0}},
+        ScreenCase{{0, 0, 200, 1000}, {0, 389}},
+        // a second monitor to the right, one below, one lower right
+        ScreenCase{{1920, 0, 1024, 768}, {2268, 273}}, ScreenCase{{0, 768, 1024, 768}, {348, 1041}},
+        ScreenCase{{1280, 200, 1280, 1024}, {1756, 601}},
+        ScreenCase{{1920, 300, 200, 100}, {1920, 300}}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) {
-        return std::to_string(info.param.screen.width()) + "x" +
-               std::to_string(info.param.screen.height());
+        const QRect& s = info.param.screen;
+        return std::to_string(s.width()) + "x" + std::to_string(s.height()) + "at" +
+               std::to_string(s.x()) + "_" + std::to_string(s.y());
     });
 
+// Qt's offscreen screen is 800 x 800 at (0, 0).
 TEST_F(AutorTest, WithoutASeamTheWindowsOwnScreenIsUsed) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
     ChooseAutor();
-    const QSize outer = AutorBox->frameGeometry().size();
-    EXPECT_EQ(AutorBox->pos(), QPoint(std::max(0, (screen.width() - outer.width()) / 2),
-                                      std::max(0, (screen.height() - outer.height()) / 2)));
-    EXPECT_NE(AutorBox->pos(), QPoint(217, 104));  // the designed place is not used
+    EXPECT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(236, 289));
+}
+
+// An X11 window manager frames the dialog only once it is shown. When its
+// first paint or activation finds the frame a different size from the one it
+// was centred by, it is centred once more by the new size; once only, and
+// never after it has been closed. (The offscreen frame cannot change, so a
+// changed client size stands in for it.)
+TEST_F(AutorTest, ReCentredOnceWhenTheFrameTurnsOutDifferent) {
+    app().SetScreenSource([] { return QRect(100, 50, 1024, 768); });
+    ChooseAutor();
+    ASSERT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(448, 323));
+    AutorBox->setFixedSize(423, 317);  // outer 427 x 321
+    AutorBox->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(398, 273));
+
+    AutorBox->setFixedSize(323, 217);
+    AutorBox->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(398, 273));  // not a second time
+}
+
+TEST_F(AutorTest, NotReCentredAfterItWasClosed) {
+    app().SetScreenSource([] { return QRect(0, 0, 1024, 768); });
+    ChooseAutor();
+    AutorBox->OKButton->click();
+    AutorBox->setFixedSize(423, 317);
+    ChooseAutor();
+    AutorBox->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(348, 273));
 }
 
 // ---- Later shows: where the user left it ----------------------------------
@@ -163,13 +201,15 @@ TEST_F(AutorTest, EnterAndSpaceCloseTheDialogEscapeDoesNot) {
 
 TEST_F(AutorTest, SystemMenuCloseHidesItLikeNazad) {
     ChooseAutor();
+    const QPointer<TAutorBox> dialog = AutorBox;
     QCloseEvent close;  // what the window manager sends for Close and Alt+F4
     QApplication::sendEvent(AutorBox->windowHandle(), &close);
     QApplication::processEvents();
     EXPECT_TRUE(close.isAccepted());
     EXPECT_FALSE(AutorBox->isVisible());
     EXPECT_TRUE(frmKordax10->isVisible());
-    EXPECT_NE(AutorBox, nullptr);
+    EXPECT_FALSE(dialog.isNull());  // hidden, not destroyed
+    EXPECT_EQ(AutorBox, dialog.data());
 
     // The program goes on: the main window still ends it, with status 0.
     QTimer::singleShot(20, [] { frmKordax10->close(); });

@@ -1,7 +1,8 @@
 // Checks shared by the window tests of the calculators: typing into a field
-// and pressing a button as the user does, running a table of cases through a
-// window's pages, the tab order of a window, the designed rectangle and text
-// of each control, fonts, hints and tooltips, and reopening from the menu.
+// and pressing a button as the user does, running a case of the shared page
+// table through a window's page, the tab order of a window, the designed
+// rectangle and text of each control, fonts, hints and tooltips, and
+// reopening from the menu.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,14 +26,13 @@
 
 #include "platform/Form.h"
 #include "platform/Hints.h"
+#include "tests/page_cases.h"
 #include "tests/windows/fixture.h"
 #include "windows/Bas.h"
 #include "windows/Osnovni.h"
 
-// The texts of the arithmetic faults' message boxes, and the caption of each box.
+// The text of a division by zero's message box, and the caption of every fault's box.
 inline const QString kDivZero = QStringLiteral("Floating point division by zero.");
-inline const QString kInvalid = QStringLiteral("Invalid floating point operation.");
-inline const QString kOverflow = QStringLiteral("Floating point overflow.");
 inline const QString kFaultCaption = QStringLiteral("Kordax10");
 
 // Replaces the text of an edit box by typing: select all, delete, then the
@@ -65,24 +65,6 @@ struct CalcPage {
     QLineEdit* result;
 };
 
-// What a press leaves: the result line, or a fault's message box.
-struct Outcome {
-    QString line;   // the result line, or empty for a fault
-    QString fault;  // the fault's message box text
-};
-inline Outcome Line(const QString& line) {
-    return {line, {}};
-}
-inline Outcome Fault(const QString& message) {
-    return {{}, message};
-}
-
-struct CalcCase {
-    int page;            // which of the window's pages
-    QStringList inputs;  // typed into the page's fields, in order
-    Outcome expected;
-};
-
 class CalcWindowTest : public WindowsTest {
   protected:
     // Shows the page, types `inputs` into its fields, presses its button and
@@ -97,47 +79,50 @@ class CalcWindowTest : public WindowsTest {
         return page.result;
     }
 
-    // Runs each case through the shown window as the user does. A good case
-    // writes its line and shows no message; a fault shows exactly one message
-    // box with its text and the program's caption, and leaves the result field
-    // as it was. Either way the inputs stay as typed and the other pages'
-    // result fields are not touched.
-    void RunCases(kordax::gui::Form* window, const std::vector<CalcPage>& pages,
-                  const std::vector<CalcCase>& cases) {
-        window->Show();
-        QApplication::processEvents();
-        for (const CalcCase& c : cases) {
-            ASSERT_GE(c.page, 0);
-            ASSERT_LT(std::size_t(c.page), pages.size());
-            const CalcPage& page = pages[c.page];
-            SCOPED_TRACE(Describe(c).toStdString());
+    // Runs one case of the shared table through page `index` of the shown
+    // window as the user does. A good case writes its line and shows no
+    // message; a fault shows exactly one message box with its text and the
+    // program's caption, and leaves the result field as it was. Either way the
+    // inputs stay as typed and the other pages' fields are not touched.
+    void RunCase(const std::vector<CalcPage>& pages, std::size_t index,
+                 const kordax::cases::PageCase& c) {
+        ASSERT_LT(index, pages.size());
+        const CalcPage& page = pages[index];
+        QStringList inputs;
+        for (const std::string& text : c.inputs) inputs << QString::fromStdString(text);
 
-            page.result->setText(QStringLiteral("previous"));
-            QStringList others;
-            for (const CalcPage& p : pages) others << p.result->text();
-            messages_.clear();
+        page.result->setText(QStringLiteral("previous"));
+        std::vector<QStringList> others;
+        for (const CalcPage& p : pages) {
+            QStringList texts{p.result->text()};
+            for (QLineEdit* e : p.inputs) texts << e->text();
+            others.push_back(texts);
+        }
+        messages_.clear();
 
-            Enter(page, c.inputs);
+        Enter(page, inputs);
 
-            if (c.expected.fault.isEmpty()) {
-                EXPECT_EQ(page.result->text(), c.expected.line);
-                EXPECT_TRUE(messages_.empty());
-            } else {
-                EXPECT_EQ(page.result->text(), "previous");  // a fault writes nothing
-                EXPECT_EQ(messages_.size(), 1u);
-                if (!messages_.empty()) {
-                    EXPECT_EQ(messages_[0].text, c.expected.fault);
-                    EXPECT_EQ(messages_[0].caption, kFaultCaption);
-                }
+        if (!c.IsFault()) {
+            const std::string line = page.result->text().toStdString();
+            EXPECT_TRUE(kordax::cases::MatchesLine(line, c.expected))
+                << "got \"" << line << "\"\n  expected \"" << c.expected << "\"";
+            EXPECT_TRUE(messages_.empty());
+        } else {
+            EXPECT_EQ(page.result->text(), "previous");  // a fault writes nothing
+            EXPECT_EQ(messages_.size(), 1u);
+            if (!messages_.empty()) {
+                EXPECT_EQ(messages_[0].text.toStdString(), c.expected);
+                EXPECT_EQ(messages_[0].caption, kFaultCaption);
             }
-            for (std::size_t i = 0; i < page.inputs.size() && i < std::size_t(c.inputs.size()); ++i)
-                EXPECT_EQ(page.inputs[i]->text(), c.inputs[int(i)])
-                    << page.inputs[i]->objectName().toStdString();
-            for (std::size_t p = 0; p < pages.size(); ++p) {
-                if (p == std::size_t(c.page)) continue;
-                EXPECT_EQ(pages[p].result->text(), others[int(p)])
-                    << pages[p].result->objectName().toStdString();
-            }
+        }
+        for (std::size_t i = 0; i < page.inputs.size() && i < std::size_t(inputs.size()); ++i)
+            EXPECT_EQ(page.inputs[i]->text(), inputs[int(i)])
+                << page.inputs[i]->objectName().toStdString();
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (p == index) continue;
+            QStringList texts{pages[p].result->text()};
+            for (QLineEdit* e : pages[p].inputs) texts << e->text();
+            EXPECT_EQ(texts, others[p]) << "page " << p;
         }
     }
 
@@ -191,22 +176,7 @@ class CalcWindowTest : public WindowsTest {
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(QApplication::activeWindow(), window);
     }
-
-  private:
-    static QString Describe(const CalcCase& c) {
-        QStringList typed;
-        for (const QString& text : c.inputs) typed << '"' + text + '"';
-        return QStringLiteral("page %1, typed %2").arg(c.page).arg(typed.join(", "));
-    }
 };
-
-// How many windows of class T there are among the top-level windows.
-template <class T>
-int TopLevelCount() {
-    int windows = 0;
-    for (QWidget* w : QApplication::topLevelWidgets()) windows += qobject_cast<T*>(w) != nullptr;
-    return windows;
-}
 
 // The controls of `window` that the Tab key visits, in order, starting from
 // `first`; Qt's own parts of a notebook (tab bar, scroll buttons) left out.

@@ -1,5 +1,5 @@
-// The coil window: its result line and faults through the button, the menu,
-// layout, fonts and colours, no hints, and the tab order.
+// The coil window's own behaviours (what all calculator windows share is in
+// calc_windows_test.cpp): layout, fonts and colours, no hints.
 #include <QApplication>
 #include <QFontMetrics>
 
@@ -22,90 +22,9 @@ class KalemTest : public CalcWindowTest {
         frmKalem->Show();
         QApplication::processEvents();
     }
-    // The window's one page, without a notebook: N, d0, l and h give L.
-    static std::vector<CalcPage> Pages() {
-        return {{nullptr,
-                 0,
-                 {frmKalem->Edit1, frmKalem->Edit2, frmKalem->Edit3, frmKalem->Edit4},
-                 frmKalem->IzracunajL,
-                 frmKalem->Edit5}};
-    }
-    // Types N, d0, l and h, presses "Izracunaj L" and returns the result field.
-    static QLineEdit* Compute(const QString& n, const QString& d0, const QString& l,
-                              const QString& h) {
-        return Enter(Pages()[0], {n, d0, l, h});
-    }
 };
 
-TEST_F(KalemTest, InitialTextsGiveTheDesignedLine) {
-    EXPECT_EQ(frmKalem->Edit5->text(), "");
-    Press(frmKalem->IzracunajL);
-    EXPECT_EQ(frmKalem->Edit5->text(), "1.0838mH");
-    Press(frmKalem->IzracunajL);
-    EXPECT_EQ(frmKalem->Edit5->text(), "1.0838mH");
-    EXPECT_TRUE(messages_.empty());
-}
-
-TEST_F(KalemTest, ResultLinesAndFaults) {
-    const std::vector<CalcCase> cases = {
-        {0, {"100", "20", "10", "5"}, Line("0.1572mH")},  // the quotient is exactly 157200
-        {0, {"400", "50", "40", "15"}, Line("4.7636mH")},
-        {0, {"220", "35", "0", "0"}, Line("4.4383mH")},
-        {0, {"0", "35", "25", "10"}, Line("0.0000mH")},
-        {0, {"-220", "35", "25", "10"}, Line("1.0838mH")},
-        {0, {"220", "35", "25", "-10"}, Line("2.0262mH")},
-        {0, {"220", "35", "25", "10 "}, Line("1.4122mH")},   // h counts as 0
-        {0, {"220", "35,5", "25", "10"}, Line("0.0000mH")},  // d0 counts as 0
-        {0, {"5", "1", "1", "1"}, Line("0.0000mH")},
-        {0, {"  220", "3.5e1", "+25", "10"}, Line("1.0838mH")},
-        {0, {"", "", "", ""}, Fault(kInvalid)},
-        {0, {"0", "30", "-10", "0"}, Fault(kInvalid)},
-        {0, {"220", "30", "-10", "0"}, Fault(kDivZero)},
-        {0, {"1e19", "1", "0", "0"}, Fault(kOverflow)},  // the quotient, though L would fit
-        {0, {"220", "35", "1e39", "10"}, Fault(kOverflow)},
-        {0, {"1e39", "", "", ""}, Fault(kOverflow)},  // N is read first
-    };
-    RunCases(frmKalem, Pages(), cases);
-}
-
-TEST_F(KalemTest, CorrectingTheInputAfterAFaultWritesTheNewLine) {
-    Compute("220", "30", "-10", "0");
-    EXPECT_EQ(frmKalem->Edit5->text(), "");
-    Type(frmKalem->Edit3, "25");
-    Type(frmKalem->Edit4, "10");
-    Type(frmKalem->Edit2, "35");
-    Press(frmKalem->IzracunajL);
-    EXPECT_EQ(frmKalem->Edit5->text(), "1.0838mH");
-    EXPECT_EQ(messages_.size(), 1u);
-}
-
-TEST_F(KalemTest, MenuShowsOneWindowAtTheFrontAndClosingKeepsEverything) {
-    frmKalem->close();
-    frmKordax10->ShowFirst();
-    PickFromTheMenuOverAnother(frmKordax10->mnuKalem, frmKalem, 1);
-
-    Compute("100", "20", "10", "5");
-    frmKalem->close();
-    EXPECT_FALSE(frmKalem->isVisible());
-    PickFromTheMenuOverAnother(frmKordax10->mnuKalem, frmKalem, 2);
-    EXPECT_EQ(frmKalem->Edit1->text(), "100");
-    EXPECT_EQ(frmKalem->Edit5->text(), "0.1572mH");
-
-    EXPECT_EQ(TopLevelCount<TfrmKalem>(), 1);
-    EXPECT_EQ(frmKalem->parentWidget(), frmKordax10);
-    EXPECT_EQ(frmKalem->windowType(), Qt::Tool);
-}
-
 TEST_F(KalemTest, LayoutAsDesigned) {
-    EXPECT_EQ(frmKalem->windowTitle(), "Kalem");
-    EXPECT_EQ(frmKalem->pos(), QPoint(142, 97));
-    // The outer 490 x 300 less the frame of the crossover windows (8 x 27).
-    EXPECT_EQ(frmKalem->size(), QSize(482, 273));
-    QWidget* client = frmKalem->centralWidget();
-    ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->geometry(), QRect(0, 0, 482, 273));
-    EXPECT_TRUE(frmKalem->findChildren<QTabWidget*>().isEmpty());  // no notebook
-
     ExpectDesigned({
         {frmKalem->Image1, {140, 25, 330, 200}, {}},
         {frmKalem->Panel1, {10, 25, 30, 20}, "N"},
@@ -183,11 +102,6 @@ TEST_F(KalemTest, NoHintsAnywhere) {
          std::initializer_list<QWidget*>{frmKalem->Image1, frmKalem->Label1, frmKalem->Panel2,
                                          frmKalem->Edit5, frmKalem->IzracunajL})
         ExpectPointingEmptiesThePanel(w, {3, 3});
-}
-
-TEST_F(KalemTest, TabOrderPutsTheResultFieldBeforeTheButton) {
-    EXPECT_EQ(TabOrder(frmKalem, frmKalem->Edit1),
-              QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "IzracunajL"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/Hints.h"
@@ -174,8 +175,11 @@ TEST_F(MainWindowTest, MinimisingHidesTheProgramAndRestoringBringsItBack) {
 }
 
 // Closing the main window in any way ends the event loop with status 0, also
-// while the low-pass window is shown.
+// while the low-pass window is shown; the windows are hidden, and destroyed
+// only with the application object.
 TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgram) {
+    const QPointer<TfrmKordax10> main = frmKordax10;
+    const QPointer<TfrmBas> bas = frmBas;
     const std::function<void()> closers[] = {
         [] { frmKordax10->mnuIzlaz->trigger(); },
         [] { frmKordax10->close(); },
@@ -184,10 +188,15 @@ TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgram) {
         frmBas->Show();
         QTimer::singleShot(20, closer);
         EXPECT_EQ(app().Run(), 0);
-        EXPECT_FALSE(frmKordax10->isVisible());
-        EXPECT_FALSE(frmBas->isVisible());
-        EXPECT_TRUE(frmBas != nullptr);
+        ASSERT_FALSE(main.isNull());
+        ASSERT_FALSE(bas.isNull());
+        EXPECT_EQ(frmBas, bas.data());
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_FALSE(bas->isVisible());
     }
+    app_.reset();
+    EXPECT_TRUE(main.isNull());
+    EXPECT_TRUE(bas.isNull());
 }
 
 }  // namespace

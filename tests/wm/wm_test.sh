@@ -7,12 +7,16 @@
 #   tests/wm/wm_test.sh openbox|xfwm4 PATH/TO/Kordax10
 #
 # The script starts and ends its own X server (on a free display), window
-# manager and, for xfwm4, session bus. Needs xvfb, openbox or xfwm4 (with
-# xfconf and dbus-daemon), xdotool, wmctrl, xclip, x11-utils, imagemagick.
+# manager and, for xfwm4, session bus. Installs what it needs when it is
+# missing: xvfb, openbox or xfwm4 (with xfconf and dbus-daemon), xdotool,
+# wmctrl, xclip, x11-utils, imagemagick.
 set -euo pipefail
 wm=$1
 program=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/deps.sh
+. "$here/../../scripts/deps.sh"
+kordax_need "${KORDAX_TEST_PACKAGES[@]}"
 # shellcheck source=tests/wm/session.sh
 . "$here/session.sh"
 

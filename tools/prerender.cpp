@@ -4,7 +4,7 @@
 // colours for the pictures of the main window.
 //
 //   cmake --build <build> --target picture-prerender
-//   <build>/res/picture-prerender res/natpis.svg natpis.png
+//   <build>/tools/picture-prerender res/natpis.svg natpis.png
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

@@ -13,7 +13,7 @@
 // fill) on the same pink field with its border.
 //
 //   cmake --build <build> --target natpis-outline
-//   <build>/res/natpis-outline res/tools/natpis-pen.svg res/natpis.svg
+//   <build>/tools/natpis-outline res/natpis-pen.svg res/natpis.svg
 #include <QFile>
 #include <QList>
 #include <QPainterPath>
@@ -254,8 +254,8 @@ int main(int argc, char** argv) {
          "     instruction panel covers the banner's rows 15 to 51, so the word sits a\n"
          "     little below the middle, centred in the part that stays visible.\n"
          "     Generated; do not edit. The word is drawn with a broad-nib pen in\n"
-         "     tools/natpis-pen.svg (each letter stroke drawn nine times along the\n"
-         "     nib's edge); tools/natpis-outline.cpp unites those strokes into the one\n"
+         "     natpis-pen.svg (each letter stroke drawn nine times along the nib's\n"
+         "     edge); tools/natpis-outline.cpp unites those strokes into the one\n"
          "     filled outline below, so the banner draws as a single path. -->\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\"\n"
          "     width=\"590px\" height=\"235px\" viewBox=\"0 0 590 235\">\n"
