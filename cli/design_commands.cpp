@@ -47,8 +47,8 @@ struct OptionSpec {
 // text such as "-6dB" or "-.5" is a value, not an option.
 class Arguments {
   public:
-    Arguments(std::span<const std::string_view> args, std::vector<OptionSpec> specs)
-        : specs_(std::move(specs)) {
+    Arguments(std::span<const std::string_view> args, std::vector<OptionSpec> known)
+        : known_(std::move(known)) {
         for (std::size_t i = 0; i < args.size(); ++i) {
             std::string_view a = args[i];
             const bool number =
@@ -64,16 +64,16 @@ class Arguments {
                 value = a.substr(eq + 1);
                 a = a.substr(0, eq);
             }
-            const OptionSpec* spec = Find(a);
-            if (spec == nullptr) throw UsageError("unknown option " + Quote(args[i]));
-            if (spec->takes_value && !value) {
+            const OptionSpec* known_option = Find(a);
+            if (known_option == nullptr) throw UsageError("unknown option " + Quote(args[i]));
+            if (known_option->takes_value && !value) {
                 if (i + 1 == args.size())
                     throw UsageError("--" + std::string(a) + " needs a value");
                 value = args[++i];
             }
-            if (!spec->takes_value && value)
+            if (!known_option->takes_value && value)
                 throw UsageError("--" + std::string(a) + " takes no value");
-            options_.emplace_back(spec->name, value.value_or(""));
+            options_.emplace_back(known_option->name, value.value_or(""));
         }
     }
 
@@ -89,11 +89,11 @@ class Arguments {
 
   private:
     const OptionSpec* Find(std::string_view name) const {
-        for (const OptionSpec& s : specs_)
+        for (const OptionSpec& s : known_)
             if (s.name == name) return &s;
         return nullptr;
     }
-    std::vector<OptionSpec> specs_;
+    std::vector<OptionSpec> known_;
     std::vector<std::pair<std::string_view, std::string_view>> options_;
 };
 
@@ -806,10 +806,10 @@ int RunDesignCommand(std::string_view name, std::span<const std::string_view> ar
     const std::string help = command->help;
     const std::string usage = help.substr(0, help.find("\n\n") + 1);
     try {
-        std::vector<OptionSpec> specs = command->options;
-        specs.push_back({"help", false});
-        specs.push_back({"json", false});
-        const Arguments parsed(args, std::move(specs));
+        std::vector<OptionSpec> known = command->options;
+        known.push_back({"help", false});
+        known.push_back({"json", false});
+        const Arguments parsed(args, std::move(known));
         if (parsed.Has("help")) {
             std::fputs(command->help, out);
             return kOk;
