@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "calc/convert.h"
 #include "calc/ext_core.h"
 #include "calc/faults.h"
@@ -136,56 +137,34 @@ BENCHMARK(BM_RealToStr<long double>)->Name("BM_RealToStr/x87");
 BENCHMARK(BM_RealToStr<SoftExt>)->Name("BM_RealToStr/software");
 BENCHMARK(BM_RealToStrString);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The mean where repetitions give one, else the single run.
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean") {
-                times_[name] = r.GetAdjustedRealTime();
-                means_[name] = true;
-            } else if (r.run_type == Run::RT_Iteration && !means_[name]) {
-                times_[name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
+// Prints how many times faster `ours` ran than `theirs`, against a goal (none: 0).
+void PrintRatio(const kordax::bench::RatioReporter& reporter, const std::string& ours,
+                const std::string& theirs, double goal) {
+    const double ratio = reporter.Ratio(ours, theirs);
+    if (ratio <= 0) return;
+    if (goal <= 0) {
+        std::printf("%-28s %6.2fx faster than %s\n", ours.c_str(), ratio, theirs.c_str());
+        return;
     }
-
-    void PrintRatio(const std::string& ours, const std::string& theirs, double goal) const {
-        const auto a = times_.find(ours), b = times_.find(theirs);
-        if (a == times_.end() || b == times_.end() || a->second <= 0) return;
-        const double ratio = b->second / a->second;
-        if (goal <= 0) {
-            std::printf("%-28s %6.2fx faster than %s\n", ours.c_str(), ratio, theirs.c_str());
-            return;
-        }
-        std::printf("%-28s %6.2fx faster than %-12s (goal %.0fx: %s)\n", ours.c_str(), ratio,
-                    theirs.c_str(), goal, ratio >= goal ? "met" : "NOT met");
-    }
-
-  private:
-    std::map<std::string, double> times_;
-    std::map<std::string, bool> means_;
-};
+    std::printf("%-28s %6.2fx faster than %-12s (goal %.0fx: %s)\n", ours.c_str(), ratio,
+                theirs.c_str(), goal, ratio >= goal ? "met" : "NOT met");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    kordax::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nSame %zu texts and values for each; time per pass over all of them.\n",
                 Texts().size());
-    reporter.PrintRatio("BM_StrToReal/x87", "BM_strtold", 2);
-    reporter.PrintRatio("BM_StrToReal/software", "BM_strtold", 0);
-    reporter.PrintRatio("BM_StrToRealPublic", "BM_strtold", 2);
-    reporter.PrintRatio("BM_RealToStr/x87", "BM_snprintf", 3);
-    reporter.PrintRatio("BM_RealToStr/software", "BM_snprintf", 0);
-    reporter.PrintRatio("BM_RealToStrString", "BM_snprintf", 3);
+    PrintRatio(reporter, "BM_StrToReal/x87", "BM_strtold", 2);
+    PrintRatio(reporter, "BM_StrToReal/software", "BM_strtold", 0);
+    PrintRatio(reporter, "BM_StrToRealPublic", "BM_strtold", 2);
+    PrintRatio(reporter, "BM_RealToStr/x87", "BM_snprintf", 3);
+    PrintRatio(reporter, "BM_RealToStr/software", "BM_snprintf", 0);
+    PrintRatio(reporter, "BM_RealToStrString", "BM_snprintf", 3);
     benchmark::Shutdown();
     return 0;
 }

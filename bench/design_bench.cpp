@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "design/model.h"
 #include "design/response.h"
 
@@ -160,33 +161,6 @@ BENCHMARK(BM_Kordax)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ngspice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NgspiceAnalyses)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The mean where repetitions give one, else the single run.
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            const std::string name = r.run_name.str();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean") {
-                times_[name] = r.GetAdjustedRealTime();
-                means_[name] = true;
-            } else if (r.run_type == Run::RT_Iteration && !means_[name]) {
-                times_[name] = r.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Ratio(const std::string& ours, const std::string& theirs) const {
-        const auto a = times_.find(ours), b = times_.find(theirs);
-        if (a == times_.end() || b == times_.end() || a->second <= 0) return 0;
-        return b->second / a->second;
-    }
-
-  private:
-    std::map<std::string, double> times_;
-    std::map<std::string, bool> means_;
-};
-
 // The largest relative difference between ngspice's and our driver voltages.
 double Disagreement() {
     const Fixture& f = Data();
@@ -207,7 +181,7 @@ double Disagreement() {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    kordax::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double ratio = reporter.Ratio("BM_Kordax", "BM_Ngspice");
     if (ratio > 0) {
