@@ -34,6 +34,20 @@ void WindowsTest::PointAtScreen(QPoint global) {
     app_->Idle();
 }
 
+void MainWindowShownTest::SetUp() {
+    WindowsTest::SetUp();
+    frmKordax10->ShowFirst();
+    QApplication::processEvents();
+}
+
+QWidget* MainWindowShownTest::client() {
+    return frmKordax10->centralWidget();
+}
+
+QString MainWindowShownTest::panel() {
+    return frmKordax10->ploUputstvo->text();
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Headless, also when CTest lists the tests without the test environment.

@@ -41,3 +41,12 @@ class WindowsTest : public ::testing::Test {
     std::vector<ShownMessage> messages_;  // what the message boxes would show
     int hintChanges_ = 0;
 };
+
+// The main window shown as start-up shows it, with its client area and the
+// instruction panel's text at hand.
+class MainWindowShownTest : public WindowsTest {
+  protected:
+    void SetUp() override;
+    QWidget* client();
+    QString panel();
+};

@@ -16,16 +16,7 @@ const QString kRight = QStringLiteral("   Izaberi tip skretnice");
 const QString kFace = QStringLiteral("Utisaj tu muziku je....!");
 const QString kBanner = QStringLiteral("Izaberi tip skretnice");
 
-class HintWalkTest : public WindowsTest {
-  protected:
-    void SetUp() override {
-        WindowsTest::SetUp();
-        frmKordax10->ShowFirst();
-        QApplication::processEvents();
-    }
-    QWidget* client() { return frmKordax10->centralWidget(); }
-    QString panel() { return frmKordax10->ploUputstvo->text(); }
-};
+using HintWalkTest = MainWindowShownTest;
 
 TEST_F(HintWalkTest, MenuBarRowsInsideThePicturesBoundsShowTheirHints) {
     const int menuTop = -frmKordax10->MainMenu1->height();

@@ -14,16 +14,7 @@
 
 namespace {
 
-class MainWindowTest : public WindowsTest {
-  protected:
-    void SetUp() override {
-        WindowsTest::SetUp();
-        frmKordax10->ShowFirst();
-        QApplication::processEvents();
-    }
-    QWidget* client() { return frmKordax10->centralWidget(); }
-    QString panel() { return frmKordax10->ploUputstvo->text(); }
-};
+using MainWindowTest = MainWindowShownTest;
 
 const QString kLeft = QStringLiteral("Izaberi tip skretnice ");
 const QString kRight = QStringLiteral("   Izaberi tip skretnice");
