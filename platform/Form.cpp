@@ -65,14 +65,15 @@ void Form::PlaceFirst() {
 }
 
 bool Form::event(QEvent* event) {
-    // An X11 window manager frames a window only after it is shown, and by its
-    // first paint the frame is known: centre it once more by its outer size.
+    // An X11 window manager frames a window only after it is shown, and a busy
+    // one may tell its frame's size in steps: until the window is closed,
+    // each outer size it turns out to have centres it once more. The user's
+    // moves change no size, so where the user puts it, it stays.
+    const QEvent::Type type = event->type();
     if (centredFor_.isValid() &&
-        (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) &&
-        frameGeometry().size() != centredFor_) {
+        (type == QEvent::Paint || type == QEvent::WindowActivate || type == QEvent::Move) &&
+        frameGeometry().size() != centredFor_)
         CentreOnScreen();
-        centredFor_ = QSize();
-    }
     return QMainWindow::event(event);
 }
 

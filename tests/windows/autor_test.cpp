@@ -90,12 +90,12 @@ TEST_F(AutorTest, WithoutASeamTheWindowsOwnScreenIsUsed) {
     EXPECT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(236, 289));
 }
 
-// An X11 window manager frames the dialog only once it is shown. When its
-// first paint or activation finds the frame a different size from the one it
-// was centred by, it is centred once more by the new size; once only, and
-// never after it has been closed. (The offscreen frame cannot change, so a
-// changed client size stands in for it.)
-TEST_F(AutorTest, ReCentredOnceWhenTheFrameTurnsOutDifferent) {
+// An X11 window manager frames the dialog only once it is shown, and may
+// tell the frame's size in steps. Whenever a paint or activation finds the
+// frame a different size from the one it was centred by, it is centred once
+// more by the new size; never after it has been closed. (The offscreen frame
+// cannot change, so a changed client size stands in for it.)
+TEST_F(AutorTest, ReCentredWhenTheFrameTurnsOutDifferent) {
     app().SetScreenSource([] { return QRect(100, 50, 1024, 768); });
     ChooseAutor();
     ASSERT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(448, 323));
@@ -104,10 +104,15 @@ TEST_F(AutorTest, ReCentredOnceWhenTheFrameTurnsOutDifferent) {
     QApplication::processEvents();
     EXPECT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(398, 273));
 
-    AutorBox->setFixedSize(323, 217);
+    AutorBox->setFixedSize(323, 217);  // the size told in a second step
     AutorBox->repaint();
     QApplication::processEvents();
-    EXPECT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(398, 273));  // not a second time
+    EXPECT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(448, 323));
+
+    AutorBox->move(40, 30);  // the user's move changes no size: it stays
+    AutorBox->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(AutorBox->frameGeometry().topLeft(), QPoint(40, 30));
 }
 
 TEST_F(AutorTest, NotReCentredAfterItWasClosed) {
