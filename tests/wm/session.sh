@@ -64,7 +64,7 @@ wm_running() {
   [[ $(xprop -id "${check##* }" -notype _NET_WM_NAME 2>/dev/null) == *'= "'* ]]
 }
 
-wm_session_start() {
+wm_session_try() {
   local wm=$1
   wm_tmp=$(mktemp -d)
   trap wm_session_stop EXIT
@@ -78,10 +78,10 @@ wm_session_start() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$wm_tmp/display" \
     >"$wm_tmp/xvfb.log" 2>&1 &
   wm_pids+=($!)
-  until_true "the X server" grep -q '[0-9]' "$wm_tmp/display"
+  until_true "the X server" grep -q '[0-9]' "$wm_tmp/display" || return 1
   DISPLAY=:$(tr -dc 0-9 <"$wm_tmp/display")
   export DISPLAY
-  until_true "the X server to answer" xprop -root -notype RESOURCE_MANAGER >/dev/null 2>&1
+  until_true "the X server to answer" xprop -root -notype RESOURCE_MANAGER >/dev/null 2>&1 || return 1
 
   case $wm in
     openbox)
@@ -95,7 +95,7 @@ wm_session_start() {
         >"$wm_tmp/bus.log" 2>&1 &
       wm_pids+=($!)
       export DBUS_SESSION_BUS_ADDRESS=unix:path=$wm_tmp/bus
-      until_true "the session bus" test -S "$wm_tmp/bus"
+      until_true "the session bus" test -S "$wm_tmp/bus" || return 1
       xfwm4 --compositor=off --sm-client-disable >"$wm_tmp/wm.log" 2>&1 &
       wm_pids+=($!)
       ;;
@@ -108,4 +108,20 @@ wm_session_start() {
     cat "$wm_tmp/wm.log" >&2
     return 1
   }
+}
+
+# A session that does not come up (an X server or window manager that cannot
+# reach a display just freed by the session before it) is started anew, with
+# a new X server, at most three times: that is the machine's trouble, not the
+# program's, whose own steps are never tried twice.
+wm_session_start() {
+  local attempt status
+  for attempt in 1 2 3; do
+    status=0
+    wm_session_try "$1" || status=$?
+    ((status == 0 || status == 2)) && return "$status"
+    echo "the $1 session did not start (attempt $attempt of 3)" >&2
+    wm_session_stop
+  done
+  return 1
 }
