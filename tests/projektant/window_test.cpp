@@ -262,12 +262,15 @@ TEST_F(WindowTest, ADesignNamedAtStartIsInTheFirstFrame) {
     EXPECT_TRUE(started.Doc().FilePath().isEmpty());
 }
 
+// A screen of 1024 by 768 (a netbook, a projector) takes the whole window
+// with its frame, and the plots' texts are whole there.
 TEST_F(WindowTest, PlotsShowTheirTextsWholeInASmallWindow) {
     window_->resize(960, 500);
     QApplication::processEvents();
     EXPECT_LE(window_->height(), 540);
-    for (Plot* plot :
-         {&window_->MagnitudePlot(), &window_->PhasePlot(), &window_->ImpedancePlot()}) {
+    EXPECT_LE(window_->width(), 1000);
+    for (Plot* plot : {&window_->MagnitudePlot(), &window_->PhasePlot(), &window_->GroupDelayPlot(),
+                       &window_->ImpedancePlot()}) {
         QStringList texts;
         for (QGraphicsItem* item : plot->View()->scene()->items())
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
