@@ -1288,6 +1288,9 @@ bool MainWindow::UseMeasurement(int way, design::MeasurementKind kind, const QSt
     document_->EditWay(way, kind == design::MeasurementKind::Impedance
                                 ? edit::ImpedanceFile(absolute)
                                 : edit::ResponseFile(absolute));
+    // The way's own file taken again (measured anew) is no edit, but its
+    // curves are computed again from what the file holds now.
+    RequestCurves();
     return true;
 }
 

@@ -285,7 +285,8 @@ Plot::Plot(const QString& title, const QString& yTitle, const QString& unit, QWi
     view_ = new HeldView(chart_, this);
     Held().Hold();  // until shown
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(240, 160);
+    // Three of them side by side and the left pane fit a screen 1024 wide.
+    view_->setMinimumSize(180, 160);
     view_->setMouseTracking(true);
     view_->viewport()->setMouseTracking(true);
     view_->viewport()->installEventFilter(this);

@@ -262,12 +262,15 @@ TEST_F(WindowTest, ADesignNamedAtStartIsInTheFirstFrame) {
     EXPECT_TRUE(started.Doc().FilePath().isEmpty());
 }
 
+// A screen of 1024 by 768 (a netbook, a projector) takes the whole window
+// with its frame, and the plots' texts are whole there.
 TEST_F(WindowTest, PlotsShowTheirTextsWholeInASmallWindow) {
     window_->resize(960, 500);
     QApplication::processEvents();
     EXPECT_LE(window_->height(), 540);
-    for (Plot* plot :
-         {&window_->MagnitudePlot(), &window_->PhasePlot(), &window_->ImpedancePlot()}) {
+    EXPECT_LE(window_->width(), 1000);
+    for (Plot* plot : {&window_->MagnitudePlot(), &window_->PhasePlot(), &window_->GroupDelayPlot(),
+                       &window_->ImpedancePlot()}) {
         QStringList texts;
         for (QGraphicsItem* item : plot->View()->scene()->items())
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
@@ -1309,6 +1312,24 @@ TEST_F(WindowTest, AMeasurementIsReadOnceAndAgainWhenItChangesOnDisk) {
     Type(1, WayEditor::kLPad, "4");
     Settle();
     EXPECT_TRUE(window_->Problem().contains("woofer.zma:2")) << window_->Problem().toStdString();
+
+    // Measured again into the same file and taken again (Browse, a drop):
+    // the new file is read and shown, with no other edit.
+    const int steps = window_->Doc().Undo().count();
+    ASSERT_TRUE(WriteFile(zma, "10 6 0\n100000 6 0\n"));
+    ASSERT_TRUE(window_->UseMeasurement(0, design::MeasurementKind::Impedance, zma));
+    Settle();
+    EXPECT_TRUE(window_->Problem().isEmpty()) << window_->Problem().toStdString();
+    ASSERT_EQ(window_->ImpedancePlot().CurveCount(), 3);
+    ExpectPlotsShowTheEngine();
+    const QString frd = dir_.filePath("tweeter.frd");
+    ASSERT_TRUE(WriteFile(frd, "10 70 0\n100000 70 0\n"));
+    ASSERT_TRUE(window_->UseMeasurement(1, design::MeasurementKind::Response, frd));
+    Settle();
+    ExpectPlotsShowTheEngine();
+    EXPECT_NEAR(window_->MagnitudePlot().CurvePoints(1).back().y(),
+                70 + 20 * std::log10(std::abs(EngineResponse().ways[1].transfer.back())), 1e-6);
+    EXPECT_EQ(window_->Doc().Undo().count(), steps);  // the same files: no new step
 }
 
 TEST_F(WindowTest, AddingAWayKeepsTheOthersAndSaysWhatHadToMove) {
