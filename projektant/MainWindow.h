@@ -203,6 +203,7 @@ class MainWindow : public QMainWindow {
     void BuildBoxes();
     void FillBoxes();
     void RetranslateBoxes();
+    void NameUndoActions();
     void ShowDriver(int i);
     void RequestCurves();
     void CancelComputation();

@@ -10,10 +10,19 @@ namespace kordax::projektant {
 
 SchematicView::SchematicView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Retranslate();
+}
+
+void SchematicView::Retranslate() {
     setAccessibleName(tr("Schematic of this way"));
     setToolTip(
         tr("The parts as the response uses them: in the line from the amplifier (+, −) "
            "to the driver, and across it"));
+}
+
+void SchematicView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void SchematicView::Show(const design::Schematic& schematic) {

@@ -30,6 +30,10 @@ class SchematicView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Retranslate();
 
   private:
     QByteArray svg_;

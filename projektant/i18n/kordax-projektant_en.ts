@@ -1391,6 +1391,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Ways:</source>
         <translation type="unfinished"></translation>
     </message>

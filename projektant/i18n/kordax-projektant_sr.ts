@@ -1395,6 +1395,10 @@
         <translation>&amp;Prikaži 20 Hz–20 kHz</translation>
     </message>
     <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jezik</translation>
+    </message>
+    <message>
         <source>&amp;Ways:</source>
         <translation>Pu&amp;tevi:</translation>
     </message>
