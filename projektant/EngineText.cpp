@@ -352,6 +352,9 @@ QString Chain(const QString& text, int depth) {
 }  // namespace
 
 QString EngineText(const QString& message) {
+    // No message (the usual case: nothing went wrong) is none in any
+    // language; the sentences' patterns are built only for one there is.
+    if (message.isEmpty()) return message;
     return Chain(message, 0);
 }
 

@@ -61,6 +61,49 @@ TEST_F(PlotTest, ShowsTheAudioBandOnALogAxisWithDecadeGrid) {
     EXPECT_EQ(plot_.CurveName(0), "Woofer");
 }
 
+// The grey of the darkest pixel within a pixel of the chart's point `at`,
+// as the plot draws itself (255: white).
+int DarkestNear(Plot& plot, const QImage& image, QPointF at) {
+    const QPoint p = plot.View()->mapFromScene(plot.View()->chart()->mapToScene(at));
+    int darkest = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+        darkest = std::min(darkest, qGray(image.pixel(p.x() + dx, p.y())));
+    return darkest;
+}
+
+TEST_F(PlotTest, DrawsTheFrequencyGridAtTheDecadesAndBetweenThemAsItsRangeMoves) {
+    // Where the axis puts 1 kHz (a decade: a major line), 2 kHz (a minor
+    // line) and 1.45 kHz (between lines), at -25 dB, clear of the curves
+    // and of the level grid.
+    const auto x = [&](double hz) {
+        const QRectF area = plot_.View()->chart()->plotArea();
+        return area.left() +
+               area.width() * std::log(hz / plot_.XMin()) / std::log(plot_.XMax() / plot_.XMin());
+    };
+    const auto y = [&](double db) {
+        const QRectF area = plot_.View()->chart()->plotArea();
+        return area.bottom() - area.height() * (db - plot_.YMin()) / (plot_.YMax() - plot_.YMin());
+    };
+    const auto check = [&](const char* when) {
+        const QImage image = plot_.View()->grab().toImage();
+        const int major = DarkestNear(plot_, image, {x(1000), y(-25)});
+        const int minor = DarkestNear(plot_, image, {x(2000), y(-25)});
+        const int none = DarkestNear(plot_, image, {x(1450), y(-25)});
+        EXPECT_LT(major, 230) << when;  // black at 90/255: about 170
+        EXPECT_LT(minor, 250) << when;  // fainter: 28/255
+        EXPECT_GT(minor, major) << when;
+        EXPECT_EQ(none, 255) << when;
+    };
+    check("20 Hz to 20 kHz");
+    plot_.Zoom(1.5, 300, -25);  // 1 kHz, 1.45 kHz and 2 kHz moved to the right
+    ASSERT_GT(plot_.XMax(), 2000);
+    QApplication::processEvents();
+    check("zoomed in");
+    plot_.Pan(-0.1, 0);
+    QApplication::processEvents();
+    check("panned");
+}
+
 TEST_F(PlotTest, ReadsOutTheCurvesAtTheFrequencyUnderThePointer) {
     // Between samples: interpolated on log frequency, within the curvature of
     // a 1/3-octave step (about 0.05 dB near the corner).
