@@ -380,7 +380,6 @@ void Plot::SetDefaultYRange(double low, double high, double step) {
     defaultYMax_ = high;
     yStep_ = step;
     yAxis_->setTickType(QValueAxis::TicksDynamic);
-    yAxis_->setTickAnchor(0);
     SetYRange(low, high);
 }
 
@@ -391,8 +390,22 @@ void Plot::SetYRange(double low, double high) {
     const double room =
         chart_->plotArea().height() / (1.25 * QFontMetrics(yAxis_->labelsFont()).height());
     const int most = room > 0 ? std::clamp(static_cast<int>(room), 2, 10) : 10;
-    yAxis_->setTickInterval(TickStep(high - low, yStep_, most));
-    yAxis_->setRange(low, high);
+    const double step = TickStep(high - low, yStep_, most);
+    // The toolkit adds the step up from the lowest grid line, and 0.1 three
+    // times from -0.3 is not 0: labelled with the decimals the step has, and
+    // the grid a billionth of a step above its round numbers, the sum is
+    // "0.0", never "-2.77556e-17" or "-0.0".
+    int decimals = 0;
+    while (decimals < 9 && std::abs(step * std::pow(10, decimals) -
+                                    std::round(step * std::pow(10, decimals))) > 1e-6)
+        ++decimals;
+    yAxis_->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    yAxis_->setTickAnchor(1e-9 * step);
+    yAxis_->setTickInterval(step);
+    // The top as far above, for the grid line there.
+    yLow_ = low;
+    yHigh_ = high;
+    yAxis_->setRange(low, high + 2e-9 * step);
 }
 
 double Plot::YTickInterval() const {
@@ -670,10 +683,10 @@ double Plot::XMax() const {
     return xAxis_->max();
 }
 double Plot::YMin() const {
-    return yAxis_->min();
+    return yLow_;
 }
 double Plot::YMax() const {
-    return yAxis_->max();
+    return yHigh_;
 }
 void Plot::PlaceHzLabels() {
     const double lo = XMin(), hi = XMax();

@@ -148,6 +148,7 @@ class Plot : public QWidget {
     QString unit_;
     QString title_, yTitle_;
     double defaultYMin_ = -40, defaultYMax_ = 10, yStep_ = 10;
+    double yLow_ = -40, yHigh_ = 10;  // the range shown (the axis's reaches a little above)
     Follow follow_ = Follow::None;
     double followSpan_ = 0;
     // What the texts were last fitted for: the view's size, the texts, the

@@ -363,6 +363,57 @@ QList<double> FrequencyLabels(const Plot& plot) {
     return hz;
 }
 
+// The level labels beside the plot: texts left of the plot area, in the
+// order they stand from the bottom.
+QStringList LevelLabels(const Plot& plot) {
+    const QRectF area = plot.View()->chart()->plotArea();
+    QList<std::pair<double, QString>> labels;
+    for (QGraphicsItem* item : plot.View()->scene()->items()) {
+        QString text;
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+            text = t->defaultTextColor().alpha() > 0 ? t->toPlainText() : QString();
+        else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            text = t->brush().color().alpha() > 0 ? t->text() : QString();
+        const QRectF box = item->sceneBoundingRect();
+        if (!text.isEmpty() && item->isVisible() && box.right() <= area.left() + 1 &&
+            box.center().y() >= area.top() - 1 && box.center().y() <= area.bottom() + 1 &&
+            box.height() < box.width() * 2)  // not the axis title, which stands up
+            labels.push_back({-box.center().y(), text});
+    }
+    std::sort(labels.begin(), labels.end());
+    QStringList out;
+    for (const auto& [y, text] : labels) out << text;
+    return out;
+}
+
+// A group delay of ±0.25 ms: the labels are the round numbers of the grid
+// with the step's decimals, 0 among them, not the sum of the steps
+// (-2.77556e-17 was shown for 0).
+TEST(PlotLabels, TheLevelLabelsAreTheGridsRoundNumbers) {
+    Plot plot{"Group delay", "Group delay (ms)", "ms"};
+    plot.resize(400, 400);
+    plot.SetDefaultYRange(0, 2, 0.5);
+    plot.SetFollow(Plot::Follow::BothSigns);
+    plot.SetCurves({{"Sum", Qt::black, {{20, -0.25}, {2000, 0.25}, {20000, 0}}}});
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    QApplication::processEvents();
+    EXPECT_EQ(LevelLabels(plot), (QStringList{"-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3"}));
+    EXPECT_DOUBLE_EQ(plot.YTickInterval(), 0.1);
+    // Zoomed in, the finer grid's labels are round too.
+    plot.SetDefaultYRange(-0.06, 0.03, 0.01);
+    plot.SetFollow(Plot::Follow::None);
+    plot.ResetZoom();
+    QApplication::processEvents();
+    const QStringList fine = LevelLabels(plot);
+    ASSERT_FALSE(fine.isEmpty());
+    for (const QString& label : fine) {
+        EXPECT_FALSE(label.contains('e')) << label.toStdString();
+        EXPECT_LE(label.size(), 5) << label.toStdString();
+    }
+    EXPECT_TRUE(fine.contains("0.00")) << fine.join(' ').toStdString();
+}
+
 // Zoomed in to less than a decade, the frequency axis still has labels,
 // at least two, where their frequencies are.
 TEST_F(PlotTest, AZoomedPlotHasFrequencyLabels) {
