@@ -1212,6 +1212,19 @@ QString MainWindow::SumWarning() const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A decimal comma typed in a number field is its decimal point: the
+    // fields write numbers with a point in both languages, and took the
+    // comma of "6,5" for a thousands separator (65).
+    if (event->type() == QEvent::KeyPress) {
+        auto* spin = qobject_cast<QDoubleSpinBox*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (spin && spin->window() == this && key->text() == QLatin1String(",")) {
+            QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), QStringLiteral("."),
+                            key->isAutoRepeat(), key->count());
+            QCoreApplication::sendEvent(spin, &point);
+            return true;
+        }
+    }
     // Undo and redo keys reach the undo actions, not a field's text undo.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(watched);

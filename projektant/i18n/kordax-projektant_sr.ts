@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>%1 dB at 2.83 V</source>
-        <translation>%1 dB pri 2,83 V</translation>
+        <translation>%1 dB pri 2.83 V</translation>
     </message>
     <message>
         <source>α %1 · fc %2 Hz · Qtc %3</source>

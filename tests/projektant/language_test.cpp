@@ -233,6 +233,8 @@ TEST(Language, NumbersHaveTheDecimalPointInTheSerbianWindow) {
         MainWindow window(dir.filePath("recovery"));
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // A driver from its parameters: its derived values and levels too.
+        ASSERT_TRUE(window.OpenFile(KORDAX_SOURCE_DIR "/examples/two-way-datasheet.json"));
         for (int i = 0; i < 500 && window.Computer().Busy(); ++i) QTest::qWait(5);
         QApplication::processEvents();
         static const QRegularExpression comma(QStringLiteral("\\d,\\d"));

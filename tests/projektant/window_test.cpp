@@ -359,6 +359,30 @@ TEST_F(WindowTest, TheWheelScrollsPastFieldsItDoesNotChange) {
     EXPECT_TRUE(window_->Doc().IsModified());
 }
 
+// A decimal comma, as a Serbian builder writes it, is the decimal point in
+// every number field: 6,5 Ω was 65 Ω (the comma dropped as a thousands
+// separator), 0,8 mm of wire 8 mm.
+TEST_F(WindowTest, ADecimalCommaTypedIsTheDecimalPoint) {
+    Type(0, WayEditor::kOhms, "6,5");
+    QTest::keyClick(Number(0, WayEditor::kOhms), Qt::Key_Tab);
+    Settle();
+    EXPECT_DOUBLE_EQ(Number(0, WayEditor::kOhms)->value(), 6.5);
+    EXPECT_DOUBLE_EQ(window_->Doc().Model().ways[0].filter.ohms, 6.5);
+    auto* wire = window_->findChild<QDoubleSpinBox*>("wire");
+    ASSERT_NE(wire, nullptr);
+    wire->setFocus();
+    wire->selectAll();
+    QTest::keyClicks(wire, "0,8");
+    QTest::keyClick(wire, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(wire->value(), 0.8);
+    // A comma where the field can take no decimals is refused, not a 0.
+    auto* order = static_cast<QSpinBox*>(window_->Way(0).FieldWidget(WayEditor::kOrder));
+    order->setFocus();
+    order->selectAll();
+    QTest::keyClicks(order, "2,");
+    EXPECT_EQ(order->text(), "2");
+}
+
 TEST_F(WindowTest, TypingAFrequencyReplotsAndUndoTakesTheWholeNumberBack) {
     const QList<QPointF> before = window_->MagnitudePlot().CurvePoints(0);
     Type(0, WayEditor::kFrequency, "1200");
