@@ -453,12 +453,17 @@ void MainWindow::BuildBoxes() {
     drive->addWidget(volts_);
     drive->addWidget(metres_);
     drive->addWidget(space_);
-    drive->addStretch(1);
     driveMessage_ = new QLabel;
     driveMessage_->setObjectName(QStringLiteral("driveMessage"));
     driveMessage_->setWordWrap(true);
     driveMessage_->setStyleSheet(QStringLiteral("QLabel { color: #b00020; }"));
     driveMessage_->hide();
+    // Why the plots are empty, when they are.
+    boxNote_ = new QLabel;
+    boxNote_->setObjectName(QStringLiteral("boxNote"));
+    boxNote_->setWordWrap(true);
+    boxNote_->hide();
+    drive->addWidget(boxNote_, 1);
     boxGrid->addLayout(drive, 0, 0, 1, 2);
     boxGrid->addWidget(driveMessage_, 1, 0, 1, 2);
     boxGrid->addWidget(boxLevel_, 2, 0);
@@ -1183,6 +1188,10 @@ void MainWindow::FillBoxes() {
             velocity.push_back({name, kWayColors[i], points(r.port_velocity, 1)});
         impedance.push_back({name, kWayColors[i], points(r.impedance, 1)});
     }
+    boxNote_->setText(
+        tr("No way has a driver from its Thiele-Small parameters: this tab "
+           "plots such a driver in its box."));
+    boxNote_->setVisible(level.empty());
     const QString driveProblem = DriveProblem(drivers_shown_);
     driveMessage_->setText(driveProblem);
     driveMessage_->setVisible(!driveProblem.isEmpty());

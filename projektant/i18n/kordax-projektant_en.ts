@@ -1782,6 +1782,10 @@ The design is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>No way has a driver from its Thiele-Small parameters: this tab plots such a driver in its box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Drive voltage</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1791,6 +1791,10 @@ Projekat je ostao nepromenjen.</translation>
         <translation>Pobuda:</translation>
     </message>
     <message>
+        <source>No way has a driver from its Thiele-Small parameters: this tab plots such a driver in its box.</source>
+        <translation>Nijedan put nema zvučnik iz parametara (Thiele-Small): ova kartica prikazuje takav zvučnik u kutiji.</translation>
+    </message>
+    <message>
         <source>Drive voltage</source>
         <translation>Napon pobude</translation>
     </message>

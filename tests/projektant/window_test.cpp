@@ -383,6 +383,27 @@ TEST_F(WindowTest, ADecimalCommaTypedIsTheDecimalPoint) {
     EXPECT_EQ(order->text(), "2");
 }
 
+// The Box tab of a design without a driver from its parameters says why its
+// plots are empty, and no more once one is there.
+TEST_F(WindowTest, TheBoxTabSaysWhyItIsEmpty) {
+    ASSERT_TRUE(window_->OpenFile(dir_.filePath("two-way.json")));
+    Settle();
+    window_->PlotTabs().setCurrentIndex(1);
+    QApplication::processEvents();
+    Settle();
+    auto* note = window_->findChild<QLabel*>("boxNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains("Thiele-Small")) << note->text().toStdString();
+    EXPECT_EQ(window_->BoxLevelPlot().CurveCount(), 0);
+    ASSERT_TRUE(
+        window_->OpenFile(QStringLiteral(KORDAX_SOURCE_DIR "/examples/two-way-datasheet.json")));
+    Settle();
+    QApplication::processEvents();
+    EXPECT_GT(window_->BoxLevelPlot().CurveCount(), 0);
+    EXPECT_FALSE(note->isVisible());
+}
+
 TEST_F(WindowTest, TypingAFrequencyReplotsAndUndoTakesTheWholeNumberBack) {
     const QList<QPointF> before = window_->MagnitudePlot().CurvePoints(0);
     Type(0, WayEditor::kFrequency, "1200");
