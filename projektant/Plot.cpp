@@ -399,7 +399,11 @@ void Plot::SetYRange(double low, double high) {
     while (decimals < 9 && std::abs(step * std::pow(10, decimals) -
                                     std::round(step * std::pow(10, decimals))) > 1e-6)
         ++decimals;
-    yAxis_->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    // Set only when it changes: the axis lays the chart out again for any
+    // format set, the same one too.
+    if (const QString format = QStringLiteral("%.%1f").arg(decimals);
+        yAxis_->labelFormat() != format)
+        yAxis_->setLabelFormat(format);
     yAxis_->setTickAnchor(1e-9 * step);
     yAxis_->setTickInterval(step);
     // The top as far above, for the grid line there.
