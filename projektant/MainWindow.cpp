@@ -153,6 +153,7 @@ MainWindow::MainWindow(const QString& recoveryFolder, QWidget* parent)
     setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
     BuildCentral();
+    for (Plot* plot : {magnitude_, phase_, groupDelay_, impedance_}) plot->WaitForWindow();
     BuildMenus();
     Retranslate();
 
@@ -223,6 +224,11 @@ void MainWindow::setVisible(bool visible) {
             compute_->WaitForCurves(1000);
     }
     QMainWindow::setVisible(visible);
+    // The window system shows the window now (a round trip through the
+    // window manager, which maps its frame): the plots are laid out for
+    // their sizes meanwhile, before the window's first frame is asked for.
+    if (visible)
+        for (Plot* plot : {magnitude_, phase_, groupDelay_, impedance_}) plot->LayOutForWindow();
 }
 
 MainWindow::~MainWindow() {

@@ -666,6 +666,15 @@ void Plot::showEvent(QShowEvent* event) {
     FitTexts();
 }
 
+void Plot::LayOutForWindow() {
+    if (!waiting_) return;
+    waiting_ = false;
+    if (isVisible()) {
+        Held().Release();
+        FitTexts();
+    }
+}
+
 void Plot::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!Held().Held()) FitTexts();
@@ -817,6 +826,10 @@ void Plot::ResetZoom() {
 bool Plot::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && watched != this && event->type() == QEvent::Show) {
         watched->removeEventFilter(this);
+        if (waitForWindow_) {
+            waiting_ = true;
+            return false;
+        }
         if (isVisible()) {
             Held().Release();
             FitTexts();

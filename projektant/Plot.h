@@ -111,6 +111,13 @@ class Plot : public QWidget {
     bool ExportPng(const QString& path);
     bool ExportSvg(const QString& path);
 
+    // A window that lays its plots out itself once it has asked the window
+    // system to show it, while that is under way, rather than as it is about
+    // to: it calls WaitForWindow() before it is shown and LayOutForWindow()
+    // once it is, each time.
+    void WaitForWindow() { waitForWindow_ = true; }
+    void LayOutForWindow();
+
     QChartView* View() const { return view_; }
     void Retranslate(const QString& title, const QString& yTitle);
 
@@ -162,6 +169,8 @@ class Plot : public QWidget {
     };
     std::optional<FitKey> fitted_;
     bool zoomed_ = false;  // by the user: the y range no longer follows the data
+    bool waitForWindow_ = false;
+    bool waiting_ = false;  // for the window's LayOutForWindow()
     std::vector<QList<QPointF>> Pieces(const QList<QPointF>& points) const;
 
     std::vector<QLineSeries*> series_;  // one per curve, in the legend: its first piece
