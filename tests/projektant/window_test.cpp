@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1275,6 +1276,50 @@ TEST_F(WindowTest, TheSchematicFollowsTheWayAndIsExported) {
     Answerer ok("OK");
     EXPECT_FALSE(w.ExportSchematicTo(dir_.filePath("no/such/crossover.svg")));
     EXPECT_EQ(ok.Texts().size(), 1);
+}
+
+// What the schematic's view shows is the SVG it holds, drawn to fit (three
+// quarters to half again its own size), also after the way has changed and
+// after the view has been resized: a picture kept from before would show the
+// parts as they were, or at the size it was.
+TEST_F(WindowTest, TheSchematicShownIsTheOneHeldAtTheViewsSize) {
+    SchematicView& view = window_->Schematic(0);
+    const auto expected = [&] {
+        QSvgRenderer renderer(view.Svg());
+        QImage image(view.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QSizeF natural = renderer.defaultSize();
+        const double scale = std::clamp(
+            std::min(view.width() / natural.width(), view.height() / natural.height()), 0.75, 1.5);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), natural * scale));
+        return image;
+    };
+    const auto shown = [&] { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    ASSERT_FALSE(view.Svg().isEmpty());
+    // The same to within the smoothing of a glyph's edge (a few levels):
+    // a label or a part of its own changes whole pixels.
+    const auto same = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(q)) > 16 || std::abs(qGreen(p) - qGreen(q)) > 16 ||
+                    std::abs(qBlue(p) - qBlue(q)) > 16)
+                    return false;
+            }
+        return true;
+    };
+    const QImage first = shown();
+    EXPECT_TRUE(same(first, expected()));
+
+    window_->Doc().EditWay(0, edit::Frequency(3100.0));
+    Settle();
+    EXPECT_FALSE(same(shown(), first)) << "the parts as they were";
+    EXPECT_TRUE(same(shown(), expected()));
+
+    view.resize(view.size() + QSize(160, 90));
+    EXPECT_TRUE(same(shown(), expected())) << "drawn for the size before";
 }
 
 TEST_F(WindowTest, TheKeyboardReachesEveryFieldAndPlot) {
