@@ -23,6 +23,18 @@
 
 #include <gtest/gtest.h>
 
+// GCC says AddressSanitizer is on with a macro, clang with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define KORDAX_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORDAX_UNDER_ASAN 1
+#endif
+#endif
+#ifndef KORDAX_UNDER_ASAN
+#define KORDAX_UNDER_ASAN 0
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -234,7 +246,7 @@ void ExpectExit(Calc& calc, int expected) {
 // the line's size, over-long fields and a huge number of fields get their
 // answers like any other request.
 TEST(BatchStream, LongLinesInBoundedMemory) {
-#if defined(__SANITIZE_ADDRESS__)
+#if KORDAX_UNDER_ASAN
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #endif
     Calc calc({"--batch"}, Launch{.memory = 64u << 20});
