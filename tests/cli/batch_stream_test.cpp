@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -223,8 +224,11 @@ class Pieces {
         // A repeated piece goes out in blocks of about 1 MiB.
         const std::size_t per = std::max<std::size_t>(1, (1 << 20) / text.size());
         const std::size_t n = std::min(per, times - done_);
-        block_.clear();
-        for (std::size_t i = 0; i < n; ++i) block_ += text;
+        if (blockOf_ != std::pair{index_, n}) {  // made once for each piece and size
+            block_.clear();
+            for (std::size_t i = 0; i < n; ++i) block_ += text;
+            blockOf_ = {index_, n};
+        }
         done_ += n;
         return block_;
     }
@@ -233,6 +237,7 @@ class Pieces {
     std::vector<std::pair<std::string, std::size_t>> pieces_;
     std::size_t index_ = 0, done_ = 0;
     std::string block_;
+    std::pair<std::size_t, std::size_t> blockOf_{SIZE_MAX, 0};
 };
 
 void ExpectExit(Calc& calc, int expected) {
