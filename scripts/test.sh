@@ -58,8 +58,17 @@ timed() {  # timed NAME COMMAND...: runs it and notes how long it took
   note "$name" $((SECONDS - start))
 }
 
+# The hardware and software builds compile the designer's engine and the
+# designer's commands of kordax-calc alike (those do not use the calculator's
+# number format): through ccache the second build takes what the first
+# compiled. The cache is build/ccache, its paths taken relative to the tree
+# so that the build folders share it.
+export CCACHE_DIR=$PWD/build/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_DEPEND=true \
+  CCACHE_MAXSIZE=2G
 build() {  # build PRESET: configure and build
-  cmake --preset "$1" >/dev/null
+  local launcher=()
+  case $1 in hardware | software) launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) ;; esac
+  cmake --preset "$1" "${launcher[@]}" >/dev/null
   cmake --build --preset "$1"
 }
 
