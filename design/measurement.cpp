@@ -37,6 +37,77 @@ std::vector<std::string_view> Fields(std::string_view line, bool decimal_comma) 
     return fields;
 }
 
+// Whether a line without ';' has decimal commas between blank-separated
+// numbers ("20,5<tab>85,3<tab>-12,1", as spreadsheets copy and programs write
+// in locales with a decimal comma): at least two fields, no '.', and each
+// comma, at most one a field, between two digits. "20,85,-12" and
+// "20, 85, -12" keep the comma as the separator.
+bool BlankSeparatedDecimalCommas(std::string_view line) {
+    if (line.find('.') != std::string_view::npos) return false;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t fields = 0;
+    bool comma = false;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+        if (j == i) break;
+        const std::string_view field = line.substr(i, j - i);
+        const std::size_t at = field.find(',');
+        if (at != std::string_view::npos) {
+            if (field.find(',', at + 1) != std::string_view::npos || at == 0 ||
+                at + 1 == field.size() || !digit(field[at - 1]) || !digit(field[at + 1]))
+                return false;
+            comma = true;
+        }
+        ++fields;
+        i = j;
+    }
+    return comma && fields >= 2;
+}
+
+// Text as UTF-8 from a file that a UTF-16 byte order mark starts (as some
+// editors save "Unicode" text); a lone surrogate becomes U+FFFD. Empty for
+// any other file.
+std::string FromUtf16(std::string_view text) {
+    const bool little = text.starts_with("\xFF\xFE"), big = text.starts_with("\xFE\xFF");
+    if (!little && !big) return {};
+    const auto unit = [&](std::size_t i) -> unsigned {
+        const auto a = static_cast<unsigned char>(text[i]),
+                   b = static_cast<unsigned char>(text[i + 1]);
+        return little ? b * 256u + a : a * 256u + b;
+    };
+    std::string out;
+    out.reserve(text.size() / 2);
+    for (std::size_t i = 2; i + 1 < text.size(); i += 2) {
+        unsigned c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < text.size() && unit(i + 2) >= 0xDC00 &&
+            unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 // The whole field as a finite number; a leading '+' is allowed, and with
 // decimal_comma a comma is the decimal point.
 bool ParseNumber(std::string_view text, double* value, bool decimal_comma = false) {
@@ -346,7 +417,15 @@ Measurement ParseMeasurement(std::string_view text, MeasurementKind kind, std::s
         });
     };
 
+    if (const std::string utf8 = FromUtf16(text); !utf8.empty())
+        return ParseMeasurement(utf8, kind, name);
+    // Bytes no text file holds, for the message of a file without points.
+    const bool binary = text.find('\0') != std::string_view::npos;
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte order mark
+    // The end-of-file mark (Ctrl-Z) that DOS programs wrote after the text.
+    if (const std::size_t last = text.find_last_not_of(" \t\r\n");
+        last != std::string_view::npos && text[last] == '\x1A')
+        text = text.substr(0, last);
     while (!text.empty()) {
         ++number;
         // A line ends at LF, CR LF or a CR alone (as old programs write).
@@ -366,7 +445,8 @@ Measurement ParseMeasurement(std::string_view text, MeasurementKind kind, std::s
             continue;
         }
 
-        const bool decimal_comma = line.find(';') != std::string_view::npos;
+        const bool decimal_comma =
+            line.find(';') != std::string_view::npos || BlankSeparatedDecimalCommas(line);
         const std::vector<std::string_view> fields = Fields(line, decimal_comma);
         double first = 0;
         if (points.empty() &&
@@ -431,6 +511,9 @@ Measurement ParseMeasurement(std::string_view text, MeasurementKind kind, std::s
                        " dB");
         points.push_back(p);
     }
+    if (points.empty() && binary)
+        throw MeasurementError(
+            std::string(name) + ": not a text file (it holds NUL bytes), no measurement", 0);
     if (points.size() < 2) {
         const std::string columns =
             has_layout ? Describe(layout, impedance)

@@ -40,7 +40,12 @@ const char* const kSentences[] = {
     QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "Read-only file system"),
     // A measurement's lines (design/measurement).
     QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "%1 is not a number"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
+                      "expected %1 numbers (%2) as the header on line %3 names, found %4"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
+                      "expected 3 numbers (%1) or 2 (%2), found %3"),
     QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "expected 3 numbers (%1), found %2"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "expected 2 numbers (%1), found %2"),
     QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "frequency, ohms, degrees"),
     QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "frequency, dB, degrees"),
     QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
@@ -52,6 +57,37 @@ const char* const kSentences[] = {
                       "no points (at least two lines of %1 are needed)"),
     QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
                       "only one point (at least two lines of %1 are needed)"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
+                      "not a text file (it holds NUL bytes), no measurement"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "frequency %1 kHz is too large"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "impedance %1 + j%2 ohm is too large"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "the header names the columns %1: %2"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
+                      "%1 is no column of an impedance (frequency in Hz or kHz, then ohms and "
+                      "phase, or real and imaginary parts; phase in degrees or radians)"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
+                      "%1 is no column of a response (frequency in Hz or kHz, then dB and phase, "
+                      "or dB alone; phase in degrees or radians)"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "%1 names a column twice"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "no frequency"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
+                      "real and imaginary parts go together, without level or phase"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "no level in dB"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "no ohms"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "an impedance needs its phase"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
+                      "its header does not say whether it is an impedance or a response (no column "
+                      "names ohms, dB or real and imaginary parts): open it as the one it is"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText",
+                      "%1 holds no phase; its phase can only be the minimum phase"),
+    // The columns a file's lines are read as, each on its own in a list.
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "frequency"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "dB"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "ohms"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "degrees"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "radians"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "real part"),
+    QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "imaginary part"),
     // A design file's JSON, as the parser (nlohmann/json) says what is wrong.
     QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "not valid JSON"),
     QT_TRANSLATE_NOOP("kordax::projektant::EngineText", "syntax error while parsing %1 - %2"),
@@ -279,10 +315,25 @@ QString Sentence(const QString& text, int depth) {
     return {};
 }
 
+// "frequency, dB": a list whose every item is a sentence, translated item by
+// item; a null string for any other text.
+QString List(const QString& text, int depth) {
+    static const QString kComma = QStringLiteral(", ");
+    if (!text.contains(kComma) || text.contains(QStringLiteral(": "))) return {};
+    QStringList items = text.split(kComma);
+    for (QString& item : items) {
+        item = Sentence(item, depth);
+        if (item.isNull()) return {};
+    }
+    return items.join(kComma);
+}
+
 // "name: name: reason": from each part on, the rest as one sentence, or the
-// part alone as one, or the part as it is (a name).
+// part alone as one, or a list of them, or the part as it is (a name).
 QString Chain(const QString& text, int depth) {
     if (depth > 4) return text;
+    if (Sentence(text, depth).isNull())
+        if (QString list = List(text, depth); !list.isNull()) return list;
     static const QString kJoint = QStringLiteral(": ");
     const QStringList parts = text.split(kJoint);
     QStringList out;
@@ -301,6 +352,9 @@ QString Chain(const QString& text, int depth) {
 }  // namespace
 
 QString EngineText(const QString& message) {
+    // No message (the usual case: nothing went wrong) is none in any
+    // language; the sentences' patterns are built only for one there is.
+    if (message.isEmpty()) return message;
     return Chain(message, 0);
 }
 

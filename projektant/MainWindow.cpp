@@ -1,6 +1,7 @@
 #include "projektant/MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -52,6 +54,7 @@
 #include "projektant/DriverEditor.h"
 #include "projektant/EngineText.h"
 #include "projektant/HandOff.h"
+#include "projektant/Language.h"
 #include "projektant/Optimiser.h"
 #include "projektant/PartsTable.h"
 #include "projektant/Plot.h"
@@ -106,6 +109,12 @@ std::optional<std::invoke_result_t<F>> OffThread(QWidget* parent, const QString&
 }
 
 // The keys of undo and redo, which mean the design's undo wherever the focus is.
+// An undo or redo action's text as the stack's own actions give it: the
+// prefix, then the step's name.
+QString StepName(const QString& prefix, const QString& step) {
+    return step.isEmpty() ? prefix : prefix + QLatin1Char(' ') + step;
+}
+
 bool IsUndoKey(const QKeyEvent* key) {
     return key->matches(QKeySequence::Undo);
 }
@@ -444,12 +453,17 @@ void MainWindow::BuildBoxes() {
     drive->addWidget(volts_);
     drive->addWidget(metres_);
     drive->addWidget(space_);
-    drive->addStretch(1);
     driveMessage_ = new QLabel;
     driveMessage_->setObjectName(QStringLiteral("driveMessage"));
     driveMessage_->setWordWrap(true);
     driveMessage_->setStyleSheet(QStringLiteral("QLabel { color: #b00020; }"));
     driveMessage_->hide();
+    // Why the plots are empty, when they are.
+    boxNote_ = new QLabel;
+    boxNote_->setObjectName(QStringLiteral("boxNote"));
+    boxNote_->setWordWrap(true);
+    boxNote_->hide();
+    drive->addWidget(boxNote_, 1);
     boxGrid->addLayout(drive, 0, 0, 1, 2);
     boxGrid->addWidget(driveMessage_, 1, 0, 1, 2);
     boxGrid->addWidget(boxLevel_, 2, 0);
@@ -478,6 +492,7 @@ void MainWindow::BuildWay(int i) {
     editors_[index] = editor;
     parts_[index] = table;
     auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("waySettings"));
     scroll->setAccessibleName(tr("Settings of this way"));
     scroll->setWidget(editor);
     scroll->setWidgetResizable(true);
@@ -487,6 +502,7 @@ void MainWindow::BuildWay(int i) {
     schematic->setObjectName(QStringLiteral("schematic%1").arg(i));
     schematics_[index] = schematic;
     auto* drawing = new QScrollArea;
+    drawing->setObjectName(QStringLiteral("wayDrawing"));
     drawing->setAccessibleName(tr("Schematic of this way"));
     drawing->setWidget(schematic);
     drawing->setWidgetResizable(true);
@@ -688,11 +704,26 @@ void MainWindow::BuildMenus() {
 
     QMenu* edit = menuBar()->addMenu(QString());
     edit->setObjectName(QStringLiteral("editMenu"));
-    undoAction_ = document_->Undo().createUndoAction(this, tr("&Undo"));
+    // Their own actions, not the stack's: those keep the prefix of the
+    // language they were made in.
+    QUndoStack& stack = document_->Undo();
+    undoAction_ = new QAction(this);
     undoAction_->setObjectName(QStringLiteral("undoAction"));
     undoAction_->setShortcut(QKeySequence::Undo);
-    redoAction_ = document_->Undo().createRedoAction(this, tr("&Redo"));
+    connect(undoAction_, &QAction::triggered, &stack, &QUndoStack::undo);
+    redoAction_ = new QAction(this);
     redoAction_->setObjectName(QStringLiteral("redoAction"));
+    connect(redoAction_, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(&stack, &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
+    // Each named by its own action (which outlives the window's destructor,
+    // where the stack goes).
+    connect(&stack, &QUndoStack::undoTextChanged, undoAction_,
+            [action = undoAction_](auto& step) { action->setText(StepName(tr("&Undo"), step)); });
+    connect(&stack, &QUndoStack::redoTextChanged, redoAction_,
+            [action = redoAction_](auto& step) { action->setText(StepName(tr("&Redo"), step)); });
+    undoAction_->setEnabled(stack.canUndo());
+    redoAction_->setEnabled(stack.canRedo());
     // Ctrl+Y and Ctrl+Shift+Z both, whichever the platform's is.
     QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
     for (const QKeySequence& k :
@@ -718,6 +749,29 @@ void MainWindow::BuildMenus() {
         if (boxLevel_)  // else not shown yet, at 20 Hz–20 kHz
             for (Plot* plot : {boxLevel_, excursion_, portVelocity_, boxImpedance_})
                 plot->ResetZoom();
+    });
+    // Each language by its own name, whatever the window speaks now.
+    QMenu* language = view->addMenu(QString());
+    language->setObjectName(QStringLiteral("languageMenu"));
+    auto* languages = new QActionGroup(language);
+    static constexpr struct {
+        const char *object, *code, *name;
+    } kLanguages[] = {{"languageEnglish", "en", "English"}, {"languageSerbian", "sr", "Srpski"}};
+    for (const auto& [object, code, name] : kLanguages) {
+        QAction* choice = language->addAction(QString::fromUtf8(name));
+        choice->setObjectName(QString::fromLatin1(object));
+        choice->setCheckable(true);
+        choice->setActionGroup(languages);
+        connect(choice, &QAction::triggered, this, [code = QString::fromLatin1(code)] {
+            SwitchLanguage(*QCoreApplication::instance(), code);
+            SaveLanguage(code);
+        });
+    }
+    connect(language, &QMenu::aboutToShow, this, [this] {
+        const bool serbian =
+            InstalledLanguage(*QCoreApplication::instance()) == QLatin1String("sr");
+        findChild<QAction*>(QStringLiteral("languageSerbian"))->setChecked(serbian);
+        findChild<QAction*>(QStringLiteral("languageEnglish"))->setChecked(!serbian);
     });
 }
 
@@ -754,6 +808,8 @@ void MainWindow::Retranslate() {
         ->setToolTip(tr("Fit each way's parts to the acoustic response of its own alignment, "
                         "then round them to the E-series"));
     action("resetZoomAction")->setText(tr("&Show 20 Hz–20 kHz"));
+    NameUndoActions();
+    findChild<QMenu*>(QStringLiteral("languageMenu"))->setTitle(tr("&Language"));
     busy_->findChild<QLabel*>(QStringLiteral("busyText"))->setText(tr("Computing…"));
     auto* cancel = busy_->findChild<QPushButton*>(QStringLiteral("cancelComputation"));
     cancel->setText(tr("Cancel"));
@@ -763,8 +819,20 @@ void MainWindow::Retranslate() {
     waysLabel_->setText(tr("&Ways:"));
     ways_->setAccessibleName(tr("Number of ways"));
     tabs_->tabBar()->setAccessibleName(tr("Ways of the design"));
-    for (QScrollArea* settings : tabs_->findChildren<QScrollArea*>())
+    for (QScrollArea* settings : tabs_->findChildren<QScrollArea*>(QStringLiteral("waySettings")))
         settings->setAccessibleName(tr("Settings of this way"));
+    for (QScrollArea* drawing : tabs_->findChildren<QScrollArea*>(QStringLiteral("wayDrawing")))
+        drawing->setAccessibleName(tr("Schematic of this way"));
+    // The toolkit names its tab bars' scroll buttons once, in the language
+    // of the time.
+    for (QTabBar* bar : findChildren<QTabBar*>()) {
+        for (QToolButton* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+            if (button->objectName() == QLatin1String("ScrollLeftButton"))
+                button->setAccessibleName(QTabBar::tr("Scroll Left"));
+            if (button->objectName() == QLatin1String("ScrollRightButton"))
+                button->setAccessibleName(QTabBar::tr("Scroll Right"));
+        }
+    }
     ways_->setToolTip(tr("Number of ways: 1 to 3 (woofer, mid-range, tweeter)"));
     partsChoiceLabel_->setText(tr("Response wit&h:"));
     partsChoice_->setItemText(0, tr("exact values"));
@@ -805,6 +873,11 @@ void MainWindow::Retranslate() {
     UpdateTitle();
 }
 
+void MainWindow::NameUndoActions() {
+    undoAction_->setText(StepName(tr("&Undo"), document_->Undo().undoText()));
+    redoAction_->setText(StepName(tr("&Redo"), document_->Undo().redoText()));
+}
+
 void MainWindow::RetranslateBoxes() {
     boxLevel_->Retranslate(tr("Boxed driver's level"), tr("Level (dB SPL)"));
     driveLabel_->setText(tr("Drive:"));
@@ -826,7 +899,12 @@ void MainWindow::RetranslateBoxes() {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) Retranslate();
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        // The parts, their stress and the notes beside the curves, in the new
+        // language.
+        RequestCurves();
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -1110,6 +1188,10 @@ void MainWindow::FillBoxes() {
             velocity.push_back({name, kWayColors[i], points(r.port_velocity, 1)});
         impedance.push_back({name, kWayColors[i], points(r.impedance, 1)});
     }
+    boxNote_->setText(
+        tr("No way has a driver from its Thiele-Small parameters: this tab "
+           "plots such a driver in its box."));
+    boxNote_->setVisible(level.empty());
     const QString driveProblem = DriveProblem(drivers_shown_);
     driveMessage_->setText(driveProblem);
     driveMessage_->setVisible(!driveProblem.isEmpty());
@@ -1139,6 +1221,19 @@ QString MainWindow::SumWarning() const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A decimal comma typed in a number field is its decimal point: the
+    // fields write numbers with a point in both languages, and took the
+    // comma of "6,5" for a thousands separator (65).
+    if (event->type() == QEvent::KeyPress) {
+        auto* spin = qobject_cast<QDoubleSpinBox*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (spin && spin->window() == this && key->text() == QLatin1String(",")) {
+            QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), QStringLiteral("."),
+                            key->isAutoRepeat(), key->count());
+            QCoreApplication::sendEvent(spin, &point);
+            return true;
+        }
+    }
     // Undo and redo keys reach the undo actions, not a field's text undo.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -1288,6 +1383,9 @@ bool MainWindow::UseMeasurement(int way, design::MeasurementKind kind, const QSt
     document_->EditWay(way, kind == design::MeasurementKind::Impedance
                                 ? edit::ImpedanceFile(absolute)
                                 : edit::ResponseFile(absolute));
+    // The way's own file taken again (measured anew) is no edit, but its
+    // curves are computed again from what the file holds now.
+    RequestCurves();
     return true;
 }
 

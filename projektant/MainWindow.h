@@ -203,6 +203,7 @@ class MainWindow : public QMainWindow {
     void BuildBoxes();
     void FillBoxes();
     void RetranslateBoxes();
+    void NameUndoActions();
     void ShowDriver(int i);
     void RequestCurves();
     void CancelComputation();
@@ -257,6 +258,7 @@ class MainWindow : public QMainWindow {
     QComboBox* space_ = nullptr;
     QLabel* driveLabel_ = nullptr;
     QLabel* driveMessage_ = nullptr;
+    QLabel* boxNote_ = nullptr;
     std::vector<PartsTable*> parts_;
     std::vector<design::WayBill> parts_shown_;  // of the curves shown
     // The stress of the parts shown, and the corners' spread.

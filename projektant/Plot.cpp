@@ -5,6 +5,8 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGraphicsItemGroup>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -15,6 +17,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSaveFile>
@@ -27,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace kordax::projektant {
 
@@ -91,6 +96,152 @@ class Plot::HeldView : public QChartView {
     bool pending_ = false;
 };
 
+// The frequency axis's grid lines, major at the decades and minor at 2 … 9
+// times each, where Qt Charts puts them and drawn with the axis's pens. Qt
+// Charts draws each line as an item of its own, and its raster engine hands
+// the fill of every vertical line taller than a few dozen pixels to a pool
+// of threads and waits for them (about thirty times for each chart). On a
+// raster device in its own pixels each line is blended here instead, as one
+// or two columns of a strip of the pen's colour. Anywhere else (an SVG, a
+// scaled or turned view) the lines are drawn with the painter, as lines.
+class Plot::FrequencyGrid : public QGraphicsItem {
+  public:
+    FrequencyGrid(const QLogValueAxis* axis, QChart* chart)
+        : QGraphicsItem(chart), axis_(axis), chart_(chart) {
+        setZValue(2);  // Qt Charts' grid's: over the plot area, under the axes and the curves
+        setAcceptedMouseButtons(Qt::NoButton);
+    }
+    // The plot area or the range has changed.
+    void Changed() {
+        if (chart_->plotArea() != area_) {
+            prepareGeometryChange();
+            area_ = chart_->plotArea();
+        }
+        update();
+    }
+    QRectF boundingRect() const override { return area_.adjusted(-2, -2, 2, 2); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (area_.isEmpty()) return;
+        std::vector<double> major, minor;
+        Lines(major, minor);
+        if (axis_->isMinorGridLineVisible()) Draw(painter, minor, axis_->minorGridLinePen());
+        if (axis_->isGridLineVisible()) Draw(painter, major, axis_->gridLinePen());
+    }
+
+  private:
+    // The lines' x in the chart, as Qt Charts' log axis places them: a
+    // major line at each decade in view, the minor ones rounded up to the
+    // pixel, those of the decades partly in view included.
+    void Lines(std::vector<double>& major, std::vector<double>& minor) const {
+        const double base = axis_->base();
+        const double logBase = std::log(base);
+        const double logMin = std::log(axis_->min()) / logBase;
+        const double logMax = std::log(axis_->max()) / logBase;
+        const double leftEdge = std::min(logMin, logMax);
+        const double ceilEdge = std::ceil(leftEdge);
+        const double left = area_.left(), right = area_.right();
+        const double deltaX = area_.width() / std::abs(logMax - logMin);
+        std::vector<double> ticks;
+        for (int i = 0; i < axis_->tickCount(); ++i)
+            ticks.push_back((ceilEdge + i) * deltaX - leftEdge * deltaX + left);
+        for (const double x : ticks)
+            if (x >= left && x <= right) major.push_back(x);
+        const int count = axis_->minorTickCount() < 0
+                              ? std::max(static_cast<int>(std::floor(base)) - 2, 0)
+                              : axis_->minorTickCount();
+        if (count < 1) return;
+        double spacing = 0;
+        if (ticks.size() >= 2) {
+            spacing = ticks[0] - ticks[1];
+            ticks.insert(ticks.begin(), ticks[0] + spacing);
+            ticks.push_back(ticks.back() - spacing);
+        } else {
+            const double lnMax = std::log(axis_->max()), lnMin = std::log(axis_->min());
+            const double delta = area_.width() / std::abs(lnMax - lnMin);
+            const double lnLow = std::log(std::pow(base, std::ceil(lnMin / logBase) - 1.0));
+            const double lnHigh = std::log(std::pow(base, std::floor(lnMax / logBase) + 1.0));
+            ticks.insert(ticks.begin(), left + (lnLow - std::min(lnMin, lnMax)) * delta);
+            ticks.push_back(left + (lnHigh - std::min(lnMin, lnMax)) * delta);
+            spacing = ticks[0] - ticks[1];
+        }
+        if (spacing == 0) return;
+        const double step = std::abs(base - 1.0) / (count + 1);
+        for (std::size_t i = 0; i + 1 < ticks.size(); ++i)
+            for (int j = 0; j < count; ++j) {
+                const double x =
+                    std::ceil(ticks[i] - spacing * (std::log(step * (j + 1) + 1.0) / logBase));
+                if (x >= left && x <= right) minor.push_back(x);
+            }
+    }
+
+    void Draw(QPainter* painter, const std::vector<double>& xs, const QPen& pen) const {
+        if (xs.empty() || pen.style() == Qt::NoPen) return;
+        const QTransform& t = painter->worldTransform();
+        const bool own =
+            painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+            t.type() <= QTransform::TxTranslate && painter->device()->devicePixelRatioF() == 1.0 &&
+            painter->testRenderHint(QPainter::Antialiasing) && pen.style() == Qt::SolidLine &&
+            pen.brush().style() == Qt::SolidPattern && pen.capStyle() != Qt::RoundCap;
+        if (!own) {
+            painter->setPen(pen);
+            for (const double x : xs)
+                painter->drawLine(QPointF(x, area_.top()), QPointF(x, area_.bottom()));
+            return;
+        }
+        // In the device's pixels: a line of width w covers [x - w/2, x + w/2]
+        // across and, with its square or flat ends, from the top to the bottom.
+        const double w = pen.widthF() > 0 ? pen.widthF() : 1.0;
+        const double cap = pen.capStyle() == Qt::SquareCap ? w / 2 : 0;
+        const double top = area_.top() + t.dy() - cap, bottom = area_.bottom() + t.dy() + cap;
+        const int row = static_cast<int>(std::floor(top));
+        const int rows = static_cast<int>(std::ceil(bottom)) - row;
+        if (rows <= 0) return;
+        const QImage& strip = Strip(pen.color(), top - row, bottom - row, rows);
+        painter->save();
+        painter->resetTransform();
+        const double opacity = painter->opacity();
+        for (const double x : xs) {
+            const double l = x + t.dx() - w / 2, r = x + t.dx() + w / 2;
+            for (int c = static_cast<int>(std::floor(l)); c < r; ++c) {
+                const double cover = std::min<double>(c + 1, r) - std::max<double>(c, l);
+                if (cover <= 0) continue;
+                painter->setOpacity(opacity * cover);
+                painter->drawImage(QPoint(c, row), strip);
+            }
+        }
+        painter->restore();
+    }
+
+    // A column of `rows` pixels of `color`, its first and last in part as
+    // [top, bottom] covers them; kept while the same one is asked for.
+    const QImage& Strip(const QColor& color, double top, double bottom, int rows) const {
+        StripKey key{color.rgba(), top, bottom, rows};
+        for (const auto& [k, image] : strips_)
+            if (k == key) return image;
+        QImage image(1, rows, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < rows; ++y) {
+            const double cover = std::min<double>(y + 1, bottom) - std::max<double>(y, top);
+            QColor c = color;
+            c.setAlphaF(static_cast<float>(color.alphaF() * std::clamp(cover, 0.0, 1.0)));
+            image.setPixel(0, y, qPremultiply(c.rgba()));
+        }
+        if (strips_.size() >= 4) strips_.erase(strips_.begin());
+        strips_.emplace_back(key, std::move(image));
+        return strips_.back().second;
+    }
+
+    struct StripKey {
+        QRgb color;
+        double top, bottom;
+        int rows;
+        bool operator==(const StripKey&) const = default;
+    };
+    const QLogValueAxis* axis_;
+    QChart* chart_;
+    QRectF area_;
+    mutable std::vector<std::pair<StripKey, QImage>> strips_;
+};
+
 Plot::Plot(const QString& title, const QString& yTitle, const QString& unit, QWidget* parent)
     : QWidget(parent), chart_(new QChart), unit_(unit) {
     chart_->legend()->setAlignment(Qt::AlignBottom);
@@ -120,13 +271,22 @@ Plot::Plot(const QString& title, const QString& yTitle, const QString& unit, QWi
     // Between the decades the axis has no labels: a range of less than two
     // decades gets labels of its own at round frequencies (PlaceHzLabels).
     hzLabelBrush_ = xAxis_->labelsBrush();
-    connect(xAxis_, &QLogValueAxis::rangeChanged, this, [this] { PlaceHzLabels(); });
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceHzLabels(); });
+    grid_ = new FrequencyGrid(xAxis_, chart_);
+    connect(xAxis_, &QLogValueAxis::rangeChanged, this, [this] {
+        PlaceHzLabels();
+        grid_->Changed();
+    });
+    connect(chart_, &QChart::plotAreaChanged, this, [this] {
+        PlaceHzLabels();
+        grid_->Changed();
+        HideChartsFrequencyGrid();
+    });
 
     view_ = new HeldView(chart_, this);
     Held().Hold();  // until shown
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(240, 160);
+    // Three of them side by side and the left pane fit a screen 1024 wide.
+    view_->setMinimumSize(180, 160);
     view_->setMouseTracking(true);
     view_->viewport()->setMouseTracking(true);
     view_->viewport()->installEventFilter(this);
@@ -220,7 +380,6 @@ void Plot::SetDefaultYRange(double low, double high, double step) {
     defaultYMax_ = high;
     yStep_ = step;
     yAxis_->setTickType(QValueAxis::TicksDynamic);
-    yAxis_->setTickAnchor(0);
     SetYRange(low, high);
 }
 
@@ -231,8 +390,22 @@ void Plot::SetYRange(double low, double high) {
     const double room =
         chart_->plotArea().height() / (1.25 * QFontMetrics(yAxis_->labelsFont()).height());
     const int most = room > 0 ? std::clamp(static_cast<int>(room), 2, 10) : 10;
-    yAxis_->setTickInterval(TickStep(high - low, yStep_, most));
-    yAxis_->setRange(low, high);
+    const double step = TickStep(high - low, yStep_, most);
+    // The toolkit adds the step up from the lowest grid line, and 0.1 three
+    // times from -0.3 is not 0: labelled with the decimals the step has, and
+    // the grid a billionth of a step above its round numbers, the sum is
+    // "0.0", never "-2.77556e-17" or "-0.0".
+    int decimals = 0;
+    while (decimals < 9 && std::abs(step * std::pow(10, decimals) -
+                                    std::round(step * std::pow(10, decimals))) > 1e-6)
+        ++decimals;
+    yAxis_->setLabelFormat(QStringLiteral("%.%1f").arg(decimals));
+    yAxis_->setTickAnchor(1e-9 * step);
+    yAxis_->setTickInterval(step);
+    // The top as far above, for the grid line there.
+    yLow_ = low;
+    yHigh_ = high;
+    yAxis_->setRange(low, high + 2e-9 * step);
 }
 
 double Plot::YTickInterval() const {
@@ -448,6 +621,25 @@ void Plot::Settle() {
     for (QObject* o : {static_cast<QObject*>(chart_), static_cast<QObject*>(chart_->legend())})
         QCoreApplication::sendPostedEvents(o, QEvent::LayoutRequest);
     QCoreApplication::sendPostedEvents(chart_->scene(), QEvent::MetaCall);
+    HideChartsFrequencyGrid();
+}
+
+void Plot::HideChartsFrequencyGrid() {
+    // Qt Charts keeps each axis's grid lines in a group of their own, each
+    // line drawn with the axis's grid pen: the frequency axis's groups are
+    // made fully transparent, which the scene then skips whole. Its lines
+    // are laid out (and its groups filled) with the chart's first layout.
+    const QColor major = xAxis_->gridLinePen().color(), minor = xAxis_->minorGridLinePen().color();
+    for (QGraphicsItem* item : chart_->childItems()) {
+        auto* group = dynamic_cast<QGraphicsItemGroup*>(item);
+        if (!group || group->opacity() == 0 || group->childItems().isEmpty()) continue;
+        const auto* line = dynamic_cast<const QGraphicsLineItem*>(group->childItems().front());
+        if (!line || line->line().dx() != 0 || line->line().dy() == 0) continue;
+        const QColor c = line->pen().color();
+        if ((c == major || c == minor) &&
+            std::abs(line->line().dy()) >= chart_->plotArea().height() - 0.5)
+            group->setOpacity(0);
+    }
 }
 
 Plot::HeldView& Plot::Held() const {
@@ -491,10 +683,10 @@ double Plot::XMax() const {
     return xAxis_->max();
 }
 double Plot::YMin() const {
-    return yAxis_->min();
+    return yLow_;
 }
 double Plot::YMax() const {
-    return yAxis_->max();
+    return yHigh_;
 }
 void Plot::PlaceHzLabels() {
     const double lo = XMin(), hi = XMax();

@@ -122,7 +122,11 @@ class Plot : public QWidget {
 
   private:
     class HeldView;
+    class FrequencyGrid;
     HeldView& Held() const;
+    // Qt Charts' own lines of the frequency grid, which FrequencyGrid draws
+    // in their place, kept in the chart but not drawn.
+    void HideChartsFrequencyGrid();
     // Lays the chart out now, not when the event loop comes to it: the frame
     // drawn next shows the chart finished, and no second drawing follows.
     void Settle();
@@ -136,6 +140,7 @@ class Plot : public QWidget {
     void FollowData();
 
     QChart* chart_;
+    FrequencyGrid* grid_;
     QChartView* view_;
     QLabel* readOut_;
     QLogValueAxis* xAxis_;
@@ -143,6 +148,7 @@ class Plot : public QWidget {
     QString unit_;
     QString title_, yTitle_;
     double defaultYMin_ = -40, defaultYMax_ = 10, yStep_ = 10;
+    double yLow_ = -40, yHigh_ = 10;  // the range shown (the axis's reaches a little above)
     Follow follow_ = Follow::None;
     double followSpan_ = 0;
     // What the texts were last fitted for: the view's size, the texts, the

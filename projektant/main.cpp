@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     }
     QStringList language_args;
     if (parser.isSet(lang)) language_args = {QStringLiteral("--lang"), parser.value(lang)};
-    const kordax::projektant::LanguageChoice language =
-        kordax::projektant::ChooseLanguage(language_args, QLocale::system());
+    const kordax::projektant::LanguageChoice language = kordax::projektant::ChooseLanguage(
+        language_args, QLocale::system(), kordax::projektant::SavedLanguage());
     if (!language.error.isEmpty()) {
         std::fprintf(stderr, "kordax-projektant: %s\n", qPrintable(language.error));
         return 2;

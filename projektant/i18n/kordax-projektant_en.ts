@@ -776,6 +776,102 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>expected %1 numbers (%2) as the header on line %3 names, found %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected 3 numbers (%1) or 2 (%2), found %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected 2 numbers (%1), found %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a text file (it holds NUL bytes), no measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>impedance %1 + j%2 ohm is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names the columns %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no column of an impedance (frequency in Hz or kHz, then ohms and phase, or real and imaginary parts; phase in degrees or radians)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no column of a response (frequency in Hz or kHz, then dB and phase, or dB alone; phase in degrees or radians)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 names a column twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>real and imaginary parts go together, without level or phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no level in dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no ohms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an impedance needs its phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its header does not say whether it is an impedance or a response (no column names ohms, dB or real and imaginary parts): open it as the one it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no phase; its phase can only be the minimum phase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>radians</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>real part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>imaginary part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>not valid JSON</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1295,6 +1391,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;Ways:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1679,6 +1779,10 @@ The design is unchanged.</source>
     </message>
     <message>
         <source>Drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No way has a driver from its Thiele-Small parameters: this tab plots such a driver in its box.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -583,7 +583,7 @@
     </message>
     <message>
         <source>%1 dB at 2.83 V</source>
-        <translation>%1 dB pri 2,83 V</translation>
+        <translation>%1 dB pri 2.83 V</translation>
     </message>
     <message>
         <source>α %1 · fc %2 Hz · Qtc %3</source>
@@ -778,6 +778,102 @@
     <message>
         <source>only one point (at least two lines of %1 are needed)</source>
         <translation>samo jedna tačka (potrebna su bar dva reda sa: %1)</translation>
+    </message>
+    <message>
+        <source>expected %1 numbers (%2) as the header on line %3 names, found %4</source>
+        <translation>očekivana su %1 broja (%2), kako ih imenuje zaglavlje u redu %3, nađeno ih je %4</translation>
+    </message>
+    <message>
+        <source>expected 3 numbers (%1) or 2 (%2), found %3</source>
+        <translation>očekivana su 3 broja (%1) ili 2 (%2), nađeno ih je %3</translation>
+    </message>
+    <message>
+        <source>expected 2 numbers (%1), found %2</source>
+        <translation>očekivana su 2 broja (%1), nađeno ih je %2</translation>
+    </message>
+    <message>
+        <source>not a text file (it holds NUL bytes), no measurement</source>
+        <translation>nije tekstualna datoteka (sadrži NUL bajtove), nema merenja</translation>
+    </message>
+    <message>
+        <source>frequency %1 kHz is too large</source>
+        <translation>frekvencija %1 kHz je prevelika</translation>
+    </message>
+    <message>
+        <source>impedance %1 + j%2 ohm is too large</source>
+        <translation>impedansa %1 + j%2 oma je prevelika</translation>
+    </message>
+    <message>
+        <source>the header names the columns %1: %2</source>
+        <translation>zaglavlje imenuje kolone %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no column of an impedance (frequency in Hz or kHz, then ohms and phase, or real and imaginary parts; phase in degrees or radians)</source>
+        <translation>%1 nije kolona impedanse (frekvencija u Hz ili kHz, zatim omi i faza, ili realni i imaginarni deo; faza u stepenima ili radijanima)</translation>
+    </message>
+    <message>
+        <source>%1 is no column of a response (frequency in Hz or kHz, then dB and phase, or dB alone; phase in degrees or radians)</source>
+        <translation>%1 nije kolona odziva (frekvencija u Hz ili kHz, zatim dB i faza, ili samo dB; faza u stepenima ili radijanima)</translation>
+    </message>
+    <message>
+        <source>%1 names a column twice</source>
+        <translation>%1 imenuje kolonu po drugi put</translation>
+    </message>
+    <message>
+        <source>no frequency</source>
+        <translation>nema frekvencije</translation>
+    </message>
+    <message>
+        <source>real and imaginary parts go together, without level or phase</source>
+        <translation>realni i imaginarni deo idu zajedno, bez nivoa i faze</translation>
+    </message>
+    <message>
+        <source>no level in dB</source>
+        <translation>nema nivoa u dB</translation>
+    </message>
+    <message>
+        <source>no ohms</source>
+        <translation>nema oma</translation>
+    </message>
+    <message>
+        <source>an impedance needs its phase</source>
+        <translation>impedansi je potrebna i faza</translation>
+    </message>
+    <message>
+        <source>its header does not say whether it is an impedance or a response (no column names ohms, dB or real and imaginary parts): open it as the one it is</source>
+        <translation>zaglavlje ne kaže da li je to impedansa ili odziv (nijedna kolona ne imenuje ome, dB ni realni i imaginarni deo): otvorite je kao ono što jeste</translation>
+    </message>
+    <message>
+        <source>%1 holds no phase; its phase can only be the minimum phase</source>
+        <translation>%1 nema fazu; faza mu može biti samo minimalna faza</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frekvencija</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>omi</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>stepeni</translation>
+    </message>
+    <message>
+        <source>radians</source>
+        <translation>radijani</translation>
+    </message>
+    <message>
+        <source>real part</source>
+        <translation>realni deo</translation>
+    </message>
+    <message>
+        <source>imaginary part</source>
+        <translation>imaginarni deo</translation>
     </message>
     <message>
         <source>not valid JSON</source>
@@ -1299,6 +1395,10 @@
         <translation>&amp;Prikaži 20 Hz–20 kHz</translation>
     </message>
     <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Jezik</translation>
+    </message>
+    <message>
         <source>&amp;Ways:</source>
         <translation>Pu&amp;tevi:</translation>
     </message>
@@ -1689,6 +1789,10 @@ Projekat je ostao nepromenjen.</translation>
     <message>
         <source>Drive:</source>
         <translation>Pobuda:</translation>
+    </message>
+    <message>
+        <source>No way has a driver from its Thiele-Small parameters: this tab plots such a driver in its box.</source>
+        <translation>Nijedan put nema zvučnik iz parametara (Thiele-Small): ova kartica prikazuje takav zvučnik u kutiji.</translation>
     </message>
     <message>
         <source>Drive voltage</source>

@@ -72,6 +72,11 @@ TEST(MeasurementTest, NamesTheLineThatIsWrong) {
         {"", kZ, 0, "z: no points"},
         {"* only a comment\nFreq Z Phase\n", kZ, 0, "no points"},
         {"10 6 0\n", kZ, 0, "only one point"},
+        {"\x7F"
+         "ELF\x02\x01\x01\0\0\0\n\x03\0>\0"sv,
+         kZ, 0, "z: not a text file (it holds NUL bytes), no measurement"},
+        {"10,5\t6\t0\n20\t6,5\t1,5\t0\n", kZ, 2, "expected 3 numbers"},
+        {"10 6 0\n20 6 0\x1A\n30 6 0\n", kZ, 2, "'0\\x1a' is not a number"},
     };
     for (const Case& c : cases) {
         try {
@@ -126,6 +131,16 @@ TEST(MeasurementTest, ReadsTheLayoutTheHeaderNames) {
         {"decimal commas", kSpl, "Freq (Hz);SPL (dB);Phase (deg)\n10;80;5\n1000,5;85,25;-12,5\n",
          1000.5, 85.25, -12.5, true},
         {"decimal commas, no header", kZ, "10;6,5;1\n20,5;7,25;-3,5\n", 20.5, 7.25, -3.5, true},
+        // A spreadsheet's copy, or a program writing in a decimal-comma locale.
+        {"decimal commas between tabs", kSpl,
+         "Frequenz [Hz]\tPegel [dB]\tPhase [deg]\n10\t80\t5\n1000,5\t85,25\t-12,5\n", 1000.5, 85.25,
+         -12.5, true},
+        {"decimal commas between blanks", kZ, "10 6,5 1\n20,5 7,25 -3,5\n", 20.5, 7.25, -3.5, true},
+        {"decimal commas, level only", kSpl, "10\t80\n1,5E+03\t85,25\n", 1500, 85.25, 0, false},
+        {"commas before blanks separate", kSpl, "10, 80, 5\n20, 85, -12\n", 20, 85, -12, true},
+        {"DOS end-of-file mark", kSpl, "10 80 5\r\n20 85.5 -12.5\r\n\x1A", 20, 85.5, -12.5, true},
+        {"end-of-file mark after the last number", kSpl, "10 80 5\n20 85.5 -12.5\x1A\n", 20, 85.5,
+         -12.5, true},
         {"dB SPL", kSpl, "Frequency (Hz) SPL (dB SPL) Phase (degrees)\n10 80 5\n20 85.5 -12.5\n",
          20, 85.5, -12.5, true},
         {"dBV", kSpl, "Freq(Hz) Level(dBV) Phase(deg)\n10 -20 5\n20 -14.5 -12.5\n", 20, -14.5,
@@ -155,6 +170,24 @@ TEST(MeasurementTest, ReadsTheLayoutTheHeaderNames) {
     const Measurement z = ParseMeasurement("Freq,Re,Im\n20,22.80,38.84\n40,10,5\n", kZ, "z");
     EXPECT_NEAR(std::abs(z.At(20)), 45.0, 0.05);
     EXPECT_NEAR(std::arg(z.At(20)) * 180 / std::numbers::pi, 59.6, 0.05);
+}
+
+// Text saved as "Unicode" by an editor: UTF-16 with its byte order mark, in
+// either byte order, with a degree sign in the header.
+TEST(MeasurementTest, ReadsUtf16Text) {
+    const std::u16string text =
+        u"Freq(Hz)\tSPL(dB)\tPhase(\u00B0)\r\n10\t80\t5\r\n20\t85,5\t-12\r\n";
+    for (const bool little : {true, false}) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t c : text) {
+            const char lo = static_cast<char>(c & 0xFF), hi = static_cast<char>(c >> 8);
+            bytes += little ? lo : hi;
+            bytes += little ? hi : lo;
+        }
+        const Measurement m = ParseMeasurement(bytes, kSpl, "u.frd");
+        const std::vector<MeasurementPoint> expected = {{10, 80, 5}, {20, 85.5, -12}};
+        EXPECT_EQ(m.Points(), expected) << little;
+    }
 }
 
 TEST(MeasurementTest, RefusesAHeaderItCannotMap) {

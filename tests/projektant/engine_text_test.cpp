@@ -243,6 +243,76 @@ TEST(EngineText, TheDriverBoxAndPortSentencesAreSerbian) {
     delete sr;
 }
 
+// Every reason the engine gives for a measurement file it cannot read, as it
+// gives it: a line of the wrong count, a header it cannot map, a file that is
+// no text or could be either kind, a way asked for a phase its file lacks.
+std::vector<std::string> MeasurementSentences() {
+    using namespace design;
+    const auto read = [](const char* text, MeasurementKind kind) {
+        return EngineSays([&] { ParseMeasurement(text, kind, "m.frd"); });
+    };
+    constexpr auto kZ = MeasurementKind::Impedance;
+    constexpr auto kSpl = MeasurementKind::Response;
+    std::vector<std::string> said = {
+        read("10 80 5 1\n20 85 0\n", kSpl),
+        read("10 90\n20 91 0\n", kSpl),
+        read("Freq Z Phase\n10 6 0\n20 6\n", kZ),
+        read("Freq Foo Phase\n10 6 0\n", kZ),
+        read("Freq Foo\n10 6\n", kSpl),
+        read("Freq Z Z\n10 6 0\n", kZ),
+        read("Freq Re Phase\n10 6 0\n", kZ),
+        read("Freq Phase\n10 6\n", kSpl),
+        read("Freq Phase\n10 6\n", kZ),
+        read("Freq Z\n10 6\n", kZ),
+        read("Freq(kHz) dB\n1e306 80\n", kSpl),
+        read("Freq,Re,Im\n10,1.7e308,1.7e308\n", kZ),
+        read("Freq(Hz) SPL(dB) Phase(rad)\n10 80 0\n", kSpl),
+        read("\x7F"
+             "ELF\0\n",
+             kZ),
+        read("10 6\n", kSpl),
+        EngineSays([] { KindOfMeasurement("10 6 0\n20 6 0\n", "m.txt"); }),
+    };
+    design::Design tweeter;
+    tweeter.ways.resize(1);
+    tweeter.ways[0].filter.type = FilterType::HighPass;
+    tweeter.ways[0].response_file = "t.frd";
+    tweeter.ways[0].response_phase = ResponsePhase::Measured;
+    std::vector<WayFiles> files(1);
+    files[0].response =
+        std::make_shared<const Measurement>(ParseMeasurement("2000 80\n20000 80\n", kSpl, "t.frd"));
+    said.push_back(
+        EngineSays([&] { design::Compute(tweeter, files, LogFrequencies(20, 20000, 10)); }));
+    return said;
+}
+
+TEST(EngineText, TheMeasurementFilesReasonsAreSerbian) {
+    QTranslator* sr = InstallLanguage(*QCoreApplication::instance(), "sr");
+    ASSERT_NE(sr, nullptr);
+    static const QRegularExpression english(
+        QStringLiteral("\\b(the|names?|columns?|expected|found|numbers?|is|no|of|an?|or|and|"
+                       "then|twice|needs|its|go|together|without|large|text|file|holds|bytes|"
+                       "header|line|does|not|say|whether|open|it|one|can|only|minimum|phase|"
+                       "frequency|level|ohms?|degrees|impedance|response|real|imaginary|parts)"
+                       "\\b"));
+    const std::vector<std::string> sentences = MeasurementSentences();
+    for (const std::string& engine : sentences) {
+        ASSERT_FALSE(engine.empty());
+        const QString serbian = EngineText(engine);
+        // The titles the file had, quoted, stay as they were.
+        QString words = serbian;
+        words.remove(QRegularExpression(QStringLiteral("'[^']*'")));
+        EXPECT_FALSE(words.contains(english)) << engine << "\n -> " << serbian.toStdString();
+        static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+        for (auto it = number.globalMatch(QString::fromStdString(engine)); it.hasNext();) {
+            const QString n = it.next().captured();
+            EXPECT_TRUE(serbian.contains(n)) << n.toStdString() << " in " << serbian.toStdString();
+        }
+    }
+    QCoreApplication::removeTranslator(sr);
+    delete sr;
+}
+
 TEST(EngineText, TheEnglishWindowShowsTheEnginesOwnText) {
     ASSERT_EQ(InstallLanguage(*QCoreApplication::instance(), "en"), nullptr);
     for (const Case& c : Cases()) EXPECT_EQ(EngineText(c.engine).toStdString(), c.engine);

@@ -61,6 +61,49 @@ TEST_F(PlotTest, ShowsTheAudioBandOnALogAxisWithDecadeGrid) {
     EXPECT_EQ(plot_.CurveName(0), "Woofer");
 }
 
+// The grey of the darkest pixel within a pixel of the chart's point `at`,
+// as the plot draws itself (255: white).
+int DarkestNear(Plot& plot, const QImage& image, QPointF at) {
+    const QPoint p = plot.View()->mapFromScene(plot.View()->chart()->mapToScene(at));
+    int darkest = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+        darkest = std::min(darkest, qGray(image.pixel(p.x() + dx, p.y())));
+    return darkest;
+}
+
+TEST_F(PlotTest, DrawsTheFrequencyGridAtTheDecadesAndBetweenThemAsItsRangeMoves) {
+    // Where the axis puts 1 kHz (a decade: a major line), 2 kHz (a minor
+    // line) and 1.45 kHz (between lines), at -25 dB, clear of the curves
+    // and of the level grid.
+    const auto x = [&](double hz) {
+        const QRectF area = plot_.View()->chart()->plotArea();
+        return area.left() +
+               area.width() * std::log(hz / plot_.XMin()) / std::log(plot_.XMax() / plot_.XMin());
+    };
+    const auto y = [&](double db) {
+        const QRectF area = plot_.View()->chart()->plotArea();
+        return area.bottom() - area.height() * (db - plot_.YMin()) / (plot_.YMax() - plot_.YMin());
+    };
+    const auto check = [&](const char* when) {
+        const QImage image = plot_.View()->grab().toImage();
+        const int major = DarkestNear(plot_, image, {x(1000), y(-25)});
+        const int minor = DarkestNear(plot_, image, {x(2000), y(-25)});
+        const int none = DarkestNear(plot_, image, {x(1450), y(-25)});
+        EXPECT_LT(major, 230) << when;  // black at 90/255: about 170
+        EXPECT_LT(minor, 250) << when;  // fainter: 28/255
+        EXPECT_GT(minor, major) << when;
+        EXPECT_EQ(none, 255) << when;
+    };
+    check("20 Hz to 20 kHz");
+    plot_.Zoom(1.5, 300, -25);  // 1 kHz, 1.45 kHz and 2 kHz moved to the right
+    ASSERT_GT(plot_.XMax(), 2000);
+    QApplication::processEvents();
+    check("zoomed in");
+    plot_.Pan(-0.1, 0);
+    QApplication::processEvents();
+    check("panned");
+}
+
 TEST_F(PlotTest, ReadsOutTheCurvesAtTheFrequencyUnderThePointer) {
     // Between samples: interpolated on log frequency, within the curvature of
     // a 1/3-octave step (about 0.05 dB near the corner).
@@ -318,6 +361,57 @@ QList<double> FrequencyLabels(const Plot& plot) {
     }
     std::sort(hz.begin(), hz.end());
     return hz;
+}
+
+// The level labels beside the plot: texts left of the plot area, in the
+// order they stand from the bottom.
+QStringList LevelLabels(const Plot& plot) {
+    const QRectF area = plot.View()->chart()->plotArea();
+    QList<std::pair<double, QString>> labels;
+    for (QGraphicsItem* item : plot.View()->scene()->items()) {
+        QString text;
+        if (auto* t = dynamic_cast<QGraphicsTextItem*>(item))
+            text = t->defaultTextColor().alpha() > 0 ? t->toPlainText() : QString();
+        else if (auto* t = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            text = t->brush().color().alpha() > 0 ? t->text() : QString();
+        const QRectF box = item->sceneBoundingRect();
+        if (!text.isEmpty() && item->isVisible() && box.right() <= area.left() + 1 &&
+            box.center().y() >= area.top() - 1 && box.center().y() <= area.bottom() + 1 &&
+            box.height() < box.width() * 2)  // not the axis title, which stands up
+            labels.push_back({-box.center().y(), text});
+    }
+    std::sort(labels.begin(), labels.end());
+    QStringList out;
+    for (const auto& [y, text] : labels) out << text;
+    return out;
+}
+
+// A group delay of ±0.25 ms: the labels are the round numbers of the grid
+// with the step's decimals, 0 among them, not the sum of the steps
+// (-2.77556e-17 was shown for 0).
+TEST(PlotLabels, TheLevelLabelsAreTheGridsRoundNumbers) {
+    Plot plot{"Group delay", "Group delay (ms)", "ms"};
+    plot.resize(400, 400);
+    plot.SetDefaultYRange(0, 2, 0.5);
+    plot.SetFollow(Plot::Follow::BothSigns);
+    plot.SetCurves({{"Sum", Qt::black, {{20, -0.25}, {2000, 0.25}, {20000, 0}}}});
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    QApplication::processEvents();
+    EXPECT_EQ(LevelLabels(plot), (QStringList{"-0.3", "-0.2", "-0.1", "0.0", "0.1", "0.2", "0.3"}));
+    EXPECT_DOUBLE_EQ(plot.YTickInterval(), 0.1);
+    // Zoomed in, the finer grid's labels are round too.
+    plot.SetDefaultYRange(-0.06, 0.03, 0.01);
+    plot.SetFollow(Plot::Follow::None);
+    plot.ResetZoom();
+    QApplication::processEvents();
+    const QStringList fine = LevelLabels(plot);
+    ASSERT_FALSE(fine.isEmpty());
+    for (const QString& label : fine) {
+        EXPECT_FALSE(label.contains('e')) << label.toStdString();
+        EXPECT_LE(label.size(), 5) << label.toStdString();
+    }
+    EXPECT_TRUE(fine.contains("0.00")) << fine.join(' ').toStdString();
 }
 
 // Zoomed in to less than a decade, the frequency axis still has labels,

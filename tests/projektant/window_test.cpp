@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -262,12 +263,15 @@ TEST_F(WindowTest, ADesignNamedAtStartIsInTheFirstFrame) {
     EXPECT_TRUE(started.Doc().FilePath().isEmpty());
 }
 
+// A screen of 1024 by 768 (a netbook, a projector) takes the whole window
+// with its frame, and the plots' texts are whole there.
 TEST_F(WindowTest, PlotsShowTheirTextsWholeInASmallWindow) {
     window_->resize(960, 500);
     QApplication::processEvents();
     EXPECT_LE(window_->height(), 540);
-    for (Plot* plot :
-         {&window_->MagnitudePlot(), &window_->PhasePlot(), &window_->ImpedancePlot()}) {
+    EXPECT_LE(window_->width(), 1000);
+    for (Plot* plot : {&window_->MagnitudePlot(), &window_->PhasePlot(), &window_->GroupDelayPlot(),
+                       &window_->ImpedancePlot()}) {
         QStringList texts;
         for (QGraphicsItem* item : plot->View()->scene()->items())
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
@@ -353,6 +357,51 @@ TEST_F(WindowTest, TheWheelScrollsPastFieldsItDoesNotChange) {
     Settle();
     EXPECT_NE(frequency->value(), hz);
     EXPECT_TRUE(window_->Doc().IsModified());
+}
+
+// A decimal comma, as a Serbian builder writes it, is the decimal point in
+// every number field: 6,5 Ω was 65 Ω (the comma dropped as a thousands
+// separator), 0,8 mm of wire 8 mm.
+TEST_F(WindowTest, ADecimalCommaTypedIsTheDecimalPoint) {
+    Type(0, WayEditor::kOhms, "6,5");
+    QTest::keyClick(Number(0, WayEditor::kOhms), Qt::Key_Tab);
+    Settle();
+    EXPECT_DOUBLE_EQ(Number(0, WayEditor::kOhms)->value(), 6.5);
+    EXPECT_DOUBLE_EQ(window_->Doc().Model().ways[0].filter.ohms, 6.5);
+    auto* wire = window_->findChild<QDoubleSpinBox*>("wire");
+    ASSERT_NE(wire, nullptr);
+    wire->setFocus();
+    wire->selectAll();
+    QTest::keyClicks(wire, "0,8");
+    QTest::keyClick(wire, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(wire->value(), 0.8);
+    // A comma where the field can take no decimals is refused, not a 0.
+    auto* order = static_cast<QSpinBox*>(window_->Way(0).FieldWidget(WayEditor::kOrder));
+    order->setFocus();
+    order->selectAll();
+    QTest::keyClicks(order, "2,");
+    EXPECT_EQ(order->text(), "2");
+}
+
+// The Box tab of a design without a driver from its parameters says why its
+// plots are empty, and no more once one is there.
+TEST_F(WindowTest, TheBoxTabSaysWhyItIsEmpty) {
+    ASSERT_TRUE(window_->OpenFile(dir_.filePath("two-way.json")));
+    Settle();
+    window_->PlotTabs().setCurrentIndex(1);
+    QApplication::processEvents();
+    Settle();
+    auto* note = window_->findChild<QLabel*>("boxNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains("Thiele-Small")) << note->text().toStdString();
+    EXPECT_EQ(window_->BoxLevelPlot().CurveCount(), 0);
+    ASSERT_TRUE(
+        window_->OpenFile(QStringLiteral(KORDAX_SOURCE_DIR "/examples/two-way-datasheet.json")));
+    Settle();
+    QApplication::processEvents();
+    EXPECT_GT(window_->BoxLevelPlot().CurveCount(), 0);
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_F(WindowTest, TypingAFrequencyReplotsAndUndoTakesTheWholeNumberBack) {
@@ -1221,6 +1270,50 @@ TEST_F(WindowTest, TheSchematicFollowsTheWayAndIsExported) {
     EXPECT_EQ(ok.Texts().size(), 1);
 }
 
+// What the schematic's view shows is the SVG it holds, drawn to fit (three
+// quarters to half again its own size), also after the way has changed and
+// after the view has been resized: a picture kept from before would show the
+// parts as they were, or at the size it was.
+TEST_F(WindowTest, TheSchematicShownIsTheOneHeldAtTheViewsSize) {
+    SchematicView& view = window_->Schematic(0);
+    const auto expected = [&] {
+        QSvgRenderer renderer(view.Svg());
+        QImage image(view.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const QSizeF natural = renderer.defaultSize();
+        const double scale = std::clamp(
+            std::min(view.width() / natural.width(), view.height() / natural.height()), 0.75, 1.5);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), natural * scale));
+        return image;
+    };
+    const auto shown = [&] { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    ASSERT_FALSE(view.Svg().isEmpty());
+    // The same to within the smoothing of a glyph's edge (a few levels):
+    // a label or a part of its own changes whole pixels.
+    const auto same = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(q)) > 16 || std::abs(qGreen(p) - qGreen(q)) > 16 ||
+                    std::abs(qBlue(p) - qBlue(q)) > 16)
+                    return false;
+            }
+        return true;
+    };
+    const QImage first = shown();
+    EXPECT_TRUE(same(first, expected()));
+
+    window_->Doc().EditWay(0, edit::Frequency(3100.0));
+    Settle();
+    EXPECT_FALSE(same(shown(), first)) << "the parts as they were";
+    EXPECT_TRUE(same(shown(), expected()));
+
+    view.resize(view.size() + QSize(160, 90));
+    EXPECT_TRUE(same(shown(), expected())) << "drawn for the size before";
+}
+
 TEST_F(WindowTest, TheKeyboardReachesEveryFieldAndPlot) {
     // Tab goes through the fields of the way and on to the plots.
     QSet<QWidget*> reached;
@@ -1309,6 +1402,24 @@ TEST_F(WindowTest, AMeasurementIsReadOnceAndAgainWhenItChangesOnDisk) {
     Type(1, WayEditor::kLPad, "4");
     Settle();
     EXPECT_TRUE(window_->Problem().contains("woofer.zma:2")) << window_->Problem().toStdString();
+
+    // Measured again into the same file and taken again (Browse, a drop):
+    // the new file is read and shown, with no other edit.
+    const int steps = window_->Doc().Undo().count();
+    ASSERT_TRUE(WriteFile(zma, "10 6 0\n100000 6 0\n"));
+    ASSERT_TRUE(window_->UseMeasurement(0, design::MeasurementKind::Impedance, zma));
+    Settle();
+    EXPECT_TRUE(window_->Problem().isEmpty()) << window_->Problem().toStdString();
+    ASSERT_EQ(window_->ImpedancePlot().CurveCount(), 3);
+    ExpectPlotsShowTheEngine();
+    const QString frd = dir_.filePath("tweeter.frd");
+    ASSERT_TRUE(WriteFile(frd, "10 70 0\n100000 70 0\n"));
+    ASSERT_TRUE(window_->UseMeasurement(1, design::MeasurementKind::Response, frd));
+    Settle();
+    ExpectPlotsShowTheEngine();
+    EXPECT_NEAR(window_->MagnitudePlot().CurvePoints(1).back().y(),
+                70 + 20 * std::log10(std::abs(EngineResponse().ways[1].transfer.back())), 1e-6);
+    EXPECT_EQ(window_->Doc().Undo().count(), steps);  // the same files: no new step
 }
 
 TEST_F(WindowTest, AddingAWayKeepsTheOthersAndSaysWhatHadToMove) {
