@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -1232,6 +1233,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                             key->isAutoRepeat(), key->count());
             QCoreApplication::sendEvent(spin, &point);
             return true;
+        }
+        // So is one pasted ("6,5" copied from a datasheet or a spreadsheet).
+        if (spin && spin->window() == this && key->matches(QKeySequence::Paste)) {
+            QString pasted = QGuiApplication::clipboard()->text().trimmed();
+            auto* edit = spin->findChild<QLineEdit*>();
+            if (edit && pasted.contains(QLatin1Char(',')) && !pasted.contains(QLatin1Char('.'))) {
+                edit->insert(pasted.replace(QLatin1Char(','), QLatin1Char('.')));
+                return true;
+            }
         }
     }
     // Undo and redo keys reach the undo actions, not a field's text undo.

@@ -375,6 +375,14 @@ TEST_F(WindowTest, ADecimalCommaTypedIsTheDecimalPoint) {
     QTest::keyClicks(wire, "0,8");
     QTest::keyClick(wire, Qt::Key_Tab);
     EXPECT_DOUBLE_EQ(wire->value(), 0.8);
+    // Pasted, as copied from a datasheet.
+    QApplication::clipboard()->setText(QStringLiteral("4,7"));
+    QDoubleSpinBox* ohms = Number(0, WayEditor::kOhms);
+    ohms->setFocus();
+    ohms->selectAll();
+    QTest::keySequence(ohms, QKeySequence::Paste);
+    QTest::keyClick(ohms, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(ohms->value(), 4.7);
     // A comma where the field can take no decimals is refused, not a 0.
     auto* order = static_cast<QSpinBox*>(window_->Way(0).FieldWidget(WayEditor::kOrder));
     order->setFocus();
