@@ -20,6 +20,7 @@ KORDAX_RUN_PACKAGES=(
 KORDAX_TEST_PACKAGES=(
   libgtest-dev                           # GoogleTest
   ninja-build                            # the generator of the test builds (CMakePresets.json)
+  ccache                                 # what two test builds compile alike, compiled once
   libbenchmark-dev                       # Google Benchmark (the benchmarks are built, not timed)
   libxdamage-dev                         # the start-up benchmark watches the screen's damage
   ngspice libngspice0-dev                # checks the designer's analysis; its benchmark's baseline

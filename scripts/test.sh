@@ -7,25 +7,25 @@
 #   software  Boost's software double-extended format: the tests whose results
 #             depend on the number format (label "format": the number code,
 #             the calculator forms of kordax-calc, the calculator's windows);
-#   sanitize  AddressSanitizer and UndefinedBehaviorSanitizer: the program's
-#             own tests (the random differential tests with a tenth of their
-#             cases), not the suites under a real window manager or compositor
-#             (labels wm, wayland) and the packaging checks again;
+#   sanitize  AddressSanitizer and UndefinedBehaviorSanitizer, compiled by
+#             clang (a second compiler's warnings, and libFuzzer): the
+#             program's own tests (the random differential tests with a tenth
+#             of their cases), not the suites under a real window manager or
+#             compositor (labels wm, wayland) and the packaging checks again;
 #   tsan      ThreadSanitizer: the designer's worker and window tests (what the
 #             system's Qt does unseen is suppressed in scripts/tsan.supp);
 #   i386, arm64  the number library and its tests cross-compiled (x87; no x87,
 #             so the software format), run under qemu-user;
-# and then the libFuzzer targets, briefly (fuzz/run.sh).
+# and then the libFuzzer targets of the sanitize build, briefly (fuzz/run.sh).
 # Every build treats a compiler warning as an error, and the sources must be
 # clang-formatted. Window tests run headless on Qt's offscreen platform;
 # tests/wm runs the real program under Xvfb with openbox and with xfwm4.
 #
 # The builds carry line tables only (-g1: enough for the sanitizers' and a
 # debugger's backtraces, at a fraction of full debug information's compile
-# time), but for ThreadSanitizer's: its suppressions name Qt's functions
-# inlined into ours, whose full names only full debug information gives. The
-# ASan/UBSan build is optimised a little (-O1), as their makers advise: its
-# tests run several times faster so.
+# time; ThreadSanitizer's suppressions name Qt's headers, which the frames
+# inlined from them keep). The ASan/UBSan build is optimised a little (-O1),
+# as their makers advise: its tests run several times faster so.
 #
 # While a build's tests run, the next build is compiled beside them at the
 # lowest priority (nice 19): most of the tests run one at a time (the window
@@ -58,8 +58,17 @@ timed() {  # timed NAME COMMAND...: runs it and notes how long it took
   note "$name" $((SECONDS - start))
 }
 
+# The hardware and software builds compile the designer's engine and the
+# designer's commands of kordax-calc alike (those do not use the calculator's
+# number format): through ccache the second build takes what the first
+# compiled. The cache is build/ccache, its paths taken relative to the tree
+# so that the build folders share it.
+export CCACHE_DIR=$PWD/build/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_DEPEND=true \
+  CCACHE_MAXSIZE=2G
 build() {  # build PRESET: configure and build
-  cmake --preset "$1" >/dev/null
+  local launcher=()
+  case $1 in hardware | software) launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) ;; esac
+  cmake --preset "$1" "${launcher[@]}" >/dev/null
   cmake --build --preset "$1"
 }
 
@@ -104,7 +113,11 @@ for ((i = 0; i < ${#steps[@]}; i++)); do
   next=${steps[i + 1]:-}
   case $step in
     format) timed format sh -c "git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror" ;;
-    fuzz) timed fuzz env KORDAX_FUZZ_BUILD="$PWD/build/fuzz" fuzz/run.sh 5 ;;
+    fuzz)
+      cmake --preset sanitize >/dev/null
+      timed fuzz env KORDAX_FUZZ_BUILD="$PWD/build/sanitize" KORDAX_JOBS="$CMAKE_BUILD_PARALLEL_LEVEL" \
+        fuzz/run.sh 5
+      ;;
     *)
       if [ "$bg_step" = "$step" ]; then
         finish_build

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -22,6 +23,18 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+// GCC says AddressSanitizer is on with a macro, clang with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define KORDAX_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KORDAX_UNDER_ASAN 1
+#endif
+#endif
+#ifndef KORDAX_UNDER_ASAN
+#define KORDAX_UNDER_ASAN 0
+#endif
 
 namespace {
 
@@ -211,8 +224,11 @@ class Pieces {
         // A repeated piece goes out in blocks of about 1 MiB.
         const std::size_t per = std::max<std::size_t>(1, (1 << 20) / text.size());
         const std::size_t n = std::min(per, times - done_);
-        block_.clear();
-        for (std::size_t i = 0; i < n; ++i) block_ += text;
+        if (blockOf_ != std::pair{index_, n}) {  // made once for each piece and size
+            block_.clear();
+            for (std::size_t i = 0; i < n; ++i) block_ += text;
+            blockOf_ = {index_, n};
+        }
         done_ += n;
         return block_;
     }
@@ -221,6 +237,7 @@ class Pieces {
     std::vector<std::pair<std::string, std::size_t>> pieces_;
     std::size_t index_ = 0, done_ = 0;
     std::string block_;
+    std::pair<std::size_t, std::size_t> blockOf_{SIZE_MAX, 0};
 };
 
 void ExpectExit(Calc& calc, int expected) {
@@ -234,7 +251,7 @@ void ExpectExit(Calc& calc, int expected) {
 // the line's size, over-long fields and a huge number of fields get their
 // answers like any other request.
 TEST(BatchStream, LongLinesInBoundedMemory) {
-#if defined(__SANITIZE_ADDRESS__)
+#if KORDAX_UNDER_ASAN
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit";
 #endif
     Calc calc({"--batch"}, Launch{.memory = 64u << 20});

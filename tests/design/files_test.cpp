@@ -93,12 +93,13 @@ TEST_F(FilesTest, ReadsOnlyRegularFilesAndSaysWhatElseItWasGiven) {
     EXPECT_EQ(ReadFileBounded(Path("link.zma")), text);
     EXPECT_EQ(ReadFileBounded(Write("empty", "")), "");
 
-    for (const auto& [path, says] : SpecialFiles()) {
+    for (const auto& special : SpecialFiles()) {
+        const auto& [path, says] = special;
         // A FIFO without a writer would block an ordinary open for ever: the
         // watchdog opens its other end to let a blocked reader go on.
-        auto read = std::async(std::launch::async, [&path] {
+        auto read = std::async(std::launch::async, [&special] {
             try {
-                ReadMeasurement(path, MeasurementKind::Impedance);
+                ReadMeasurement(special.first, MeasurementKind::Impedance);
                 return std::string("read");
             } catch (const MeasurementError& e) {
                 return std::string(e.what());
@@ -221,7 +222,8 @@ TEST_F(FilesTest, KeepsTheModeAndRefusesReadOnlyFiles) {
 }
 
 TEST_F(FilesTest, RefusesToReplaceWhatIsNotARegularFile) {
-    for (const auto& [path, says] : SpecialFiles()) {
+    for (const auto& special : SpecialFiles()) {
+        const auto& [path, says] = special;
         struct stat before;
         ASSERT_EQ(lstat(path.c_str(), &before), 0);
         try {

@@ -124,8 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
 // -3.01 dB.
 TEST(LinearPhase, ThePhaseErrorRipplesAsStated) {
     const double fc = 1000, r = 8;
-    for (const auto& [alignment, ripple] :
+    for (const auto& [alignment, stated] :
          {std::pair{Alignment::LinearPhase005, 0.05}, std::pair{Alignment::LinearPhase05, 0.5}}) {
+        const double ripple = stated;  // a lambda below takes it
         for (int order = 2; order <= 4; ++order) {
             const Ladder ladder = Synthesise(Pass::Low, order, alignment, fc, r);
             EXPECT_NEAR(Decibels(Transfer(ladder, r, fc)), -3.0103, 1e-4);

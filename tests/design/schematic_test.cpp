@@ -70,7 +70,7 @@ std::vector<Way> EveryKindOfDrawnWay() {
 // end that lies on a wire.
 class DrawnNodes {
   public:
-    explicit DrawnNodes(const Schematic& s) : s_(s) {
+    explicit DrawnNodes(const Schematic& s) {
         const auto add = [&](SchematicPoint p) {
             for (std::size_t i = 0; i < points_.size(); ++i)
                 if (Same(points_[i], p)) return;
@@ -116,7 +116,6 @@ class DrawnNodes {
         while (root_[i] != i) i = root_[i] = root_[root_[i]];
         return i;
     }
-    const Schematic& s_;
     std::vector<SchematicPoint> points_;
     std::vector<std::size_t> root_;
 };
