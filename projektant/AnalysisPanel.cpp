@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "projektant/NumberBox.h"
 #include "projektant/WheelGuard.h"
 
 namespace kordax::projektant {
@@ -20,7 +21,7 @@ namespace {
 
 QDoubleSpinBox* Spin(const char* name, double low, double high, int decimals, double value,
                      const QString& suffix) {
-    auto* spin = new QDoubleSpinBox;
+    auto* spin = new NumberBox;
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(low, high);
     spin->setDecimals(decimals);

@@ -17,6 +17,7 @@
 #include "design/model.h"
 #include "projektant/DriverPicker.h"
 #include "projektant/EngineText.h"
+#include "projektant/NumberBox.h"
 #include "projektant/WheelGuard.h"
 #include "projektant/WrappedLabels.h"
 
@@ -153,7 +154,7 @@ DriverEditor::DriverEditor(QWidget* parent)
 void DriverEditor::AddNumber(QFormLayout* form, DriverField field, int decimals, double scale,
                              const QString& suffix) {
     Number n;
-    n.spin = new QDoubleSpinBox;
+    n.spin = new NumberBox;
     // Wide: a value beyond the engine's range is typed as it is, and the
     // engine's message next to it names the range; nothing is clamped.
     n.spin->setRange(0, 1e6);

@@ -56,6 +56,7 @@
 #include "projektant/EngineText.h"
 #include "projektant/HandOff.h"
 #include "projektant/Language.h"
+#include "projektant/NumberBox.h"
 #include "projektant/Optimiser.h"
 #include "projektant/PartsTable.h"
 #include "projektant/Plot.h"
@@ -264,7 +265,7 @@ void MainWindow::BuildCentral() {
         series_->addItem(QString::fromLatin1(design::Name(e)));
     seriesLabel_->setBuddy(series_);
     wireLabel_ = new QLabel;
-    wire_ = new QDoubleSpinBox;
+    wire_ = new NumberBox;
     wire_->setObjectName(QStringLiteral("wire"));
     wire_->setRange(WireRange().min, WireRange().max);
     wire_->setDecimals(2);
@@ -437,7 +438,7 @@ void MainWindow::BuildBoxes() {
     boxGrid->setContentsMargins(0, 0, 0, 0);
     auto* drive = new QHBoxLayout;
     driveLabel_ = new QLabel;
-    volts_ = new QDoubleSpinBox;
+    volts_ = new NumberBox;
     volts_->setObjectName(QStringLiteral("driveVolts"));
     // Wide: the engine names a drive beyond its range; nothing is clamped.
     volts_->setRange(0, 1e5);
@@ -446,7 +447,7 @@ void MainWindow::BuildBoxes() {
     volts_->setValue(compute_->Drive().volts);
     volts_->setKeyboardTracking(true);
     driveLabel_->setBuddy(volts_);
-    metres_ = new QDoubleSpinBox;
+    metres_ = new NumberBox;
     metres_->setObjectName(QStringLiteral("driveMetres"));
     metres_->setRange(0, 1e4);
     metres_->setDecimals(2);
@@ -1228,28 +1229,6 @@ QString MainWindow::SumWarning() const {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // A decimal comma typed in a number field is its decimal point: the
-    // fields write numbers with a point in both languages, and took the
-    // comma of "6,5" for a thousands separator (65).
-    if (event->type() == QEvent::KeyPress) {
-        auto* spin = qobject_cast<QDoubleSpinBox*>(watched);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (spin && spin->window() == this && key->text() == QLatin1String(",")) {
-            QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, key->modifiers(), QStringLiteral("."),
-                            key->isAutoRepeat(), key->count());
-            QCoreApplication::sendEvent(spin, &point);
-            return true;
-        }
-        // So is one pasted ("6,5" copied from a datasheet or a spreadsheet).
-        if (spin && spin->window() == this && key->matches(QKeySequence::Paste)) {
-            QString pasted = QGuiApplication::clipboard()->text().trimmed();
-            auto* edit = spin->findChild<QLineEdit*>();
-            if (edit && pasted.contains(QLatin1Char(',')) && !pasted.contains(QLatin1Char('.'))) {
-                edit->insert(pasted.replace(QLatin1Char(','), QLatin1Char('.')));
-                return true;
-            }
-        }
-    }
     // Undo and redo keys reach the undo actions, not a field's text undo.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* widget = qobject_cast<QWidget*>(watched);

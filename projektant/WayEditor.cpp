@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "projektant/DesignAccess.h"
+#include "projektant/NumberBox.h"
 #include "projektant/WheelGuard.h"
 
 namespace kordax::projektant {
@@ -161,7 +162,7 @@ WayEditor::WayEditor(int index, QWidget* parent) : QWidget(parent), index_(index
 
 QDoubleSpinBox* WayEditor::AddNumber(QFormLayout* form, Field field, WayEdit::Key key, int decimals,
                                      const QString& suffix, double scale) {
-    auto* spin = new QDoubleSpinBox;
+    auto* spin = new NumberBox;
     const FieldRange range = RangeOf(key);
     spin->setRange(range.min * scale, range.max * scale);
     spin->setDecimals(decimals);

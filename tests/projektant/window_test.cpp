@@ -383,6 +383,17 @@ TEST_F(WindowTest, ADecimalCommaTypedIsTheDecimalPoint) {
     QTest::keySequence(ohms, QKeySequence::Paste);
     QTest::keyClick(ohms, Qt::Key_Tab);
     EXPECT_DOUBLE_EQ(ohms->value(), 4.7);
+    // By the field's menu (its Paste action pastes into the line itself),
+    // and into the wire field too.
+    QApplication::clipboard()->setText(QStringLiteral("2,2"));
+    for (QDoubleSpinBox* field : {ohms, wire}) {
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        field->selectAll();
+        field->findChild<QLineEdit*>()->paste();
+        QTest::keyClick(field, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(field->value(), 2.2) << field->objectName().toStdString();
+    }
     // A comma where the field can take no decimals is refused, not a 0.
     auto* order = static_cast<QSpinBox*>(window_->Way(0).FieldWidget(WayEditor::kOrder));
     order->setFocus();
