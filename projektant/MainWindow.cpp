@@ -45,6 +45,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 #include "design/files.h"
@@ -110,13 +111,13 @@ std::optional<std::invoke_result_t<F>> OffThread(QWidget* parent, const QString&
     return task.Take();
 }
 
-// The keys of undo and redo, which mean the design's undo wherever the focus is.
 // An undo or redo action's text as the stack's own actions give it: the
 // prefix, then the step's name.
 QString StepName(const QString& prefix, const QString& step) {
     return step.isEmpty() ? prefix : prefix + QLatin1Char(' ') + step;
 }
 
+// The keys of undo and redo, which mean the design's undo wherever the focus is.
 bool IsUndoKey(const QKeyEvent* key) {
     return key->matches(QKeySequence::Undo);
 }
@@ -765,8 +766,11 @@ void MainWindow::BuildMenus() {
     static constexpr struct {
         const char *object, *code, *name;
     } kLanguages[] = {{"languageEnglish", "en", "English"}, {"languageSerbian", "sr", "Srpski"}};
+    QAction* serbian = nullptr;
+    QAction* english = nullptr;
     for (const auto& [object, code, name] : kLanguages) {
         QAction* choice = language->addAction(QString::fromUtf8(name));
+        (code == std::string_view("sr") ? serbian : english) = choice;
         choice->setObjectName(QString::fromLatin1(object));
         choice->setCheckable(true);
         choice->setActionGroup(languages);
@@ -775,11 +779,10 @@ void MainWindow::BuildMenus() {
             SaveLanguage(code);
         });
     }
-    connect(language, &QMenu::aboutToShow, this, [this] {
-        const bool serbian =
-            InstalledLanguage(*QCoreApplication::instance()) == QLatin1String("sr");
-        findChild<QAction*>(QStringLiteral("languageSerbian"))->setChecked(serbian);
-        findChild<QAction*>(QStringLiteral("languageEnglish"))->setChecked(!serbian);
+    connect(language, &QMenu::aboutToShow, this, [serbian, english] {
+        const bool sr = InstalledLanguage(*QCoreApplication::instance()) == QLatin1String("sr");
+        serbian->setChecked(sr);
+        english->setChecked(!sr);
     });
 }
 
@@ -904,6 +907,9 @@ void MainWindow::RetranslateBoxes() {
     excursion_->Retranslate(tr("Cone excursion (peak)"), tr("Excursion (mm)"));
     portVelocity_->Retranslate(tr("Port air velocity (peak)"), tr("Velocity (m/s)"));
     boxImpedance_->Retranslate(tr("Boxed driver's impedance"), tr("Impedance (Ω)"));
+    boxNote_->setText(
+        tr("No way has a driver from its Thiele-Small parameters: this tab "
+           "plots such a driver in its box."));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -1196,9 +1202,6 @@ void MainWindow::FillBoxes() {
             velocity.push_back({name, kWayColors[i], points(r.port_velocity, 1)});
         impedance.push_back({name, kWayColors[i], points(r.impedance, 1)});
     }
-    boxNote_->setText(
-        tr("No way has a driver from its Thiele-Small parameters: this tab "
-           "plots such a driver in its box."));
     boxNote_->setVisible(level.empty());
     const QString driveProblem = DriveProblem(drivers_shown_);
     driveMessage_->setText(driveProblem);

@@ -662,6 +662,11 @@ void Plot::showEvent(QShowEvent* event) {
         top->installEventFilter(this);
         return;
     }
+    LayOutShown();
+}
+
+void Plot::LayOutShown() {
+    if (!isVisible()) return;
     Held().Release();
     FitTexts();
 }
@@ -669,10 +674,7 @@ void Plot::showEvent(QShowEvent* event) {
 void Plot::LayOutForWindow() {
     if (!waiting_) return;
     waiting_ = false;
-    if (isVisible()) {
-        Held().Release();
-        FitTexts();
-    }
+    LayOutShown();
 }
 
 void Plot::resizeEvent(QResizeEvent* event) {
@@ -830,10 +832,7 @@ bool Plot::eventFilter(QObject* watched, QEvent* event) {
             waiting_ = true;
             return false;
         }
-        if (isVisible()) {
-            Held().Release();
-            FitTexts();
-        }
+        LayOutShown();
         return false;
     }
     if (watched != view_->viewport()) return QWidget::eventFilter(watched, event);

@@ -139,6 +139,8 @@ class Plot : public QWidget {
     void Settle();
     void SetYRange(double low, double high);
     void FitTexts();
+    // A plot in view: its chart takes the view's size now and its texts are fitted.
+    void LayOutShown();
     void LayOutHidden();
     void ShowTexts(int level);
     bool AnyTextElided() const;
