@@ -94,8 +94,12 @@ void SchematicView::Prepare() {
         return;
     const Key key = Current();
     if (pictureKey_ == key || (pending_ && pendingKey_ == key)) return;
+    // The worker gets a copy of its own, not a share of the view's: the
+    // text's count of owners is then never changed on two threads.
     pending_ = std::make_unique<Background<QImage>>(
-        [svg = svg_, key, natural = Natural()] { return Render(svg, key, natural); });
+        [svg = QByteArray(svg_.constData(), svg_.size()), key, natural = Natural()] {
+            return Render(svg, key, natural);
+        });
     pendingKey_ = key;
 }
 
